@@ -1,0 +1,21 @@
+#pragma once
+// What the command line asks of a run: process names to kill, and the
+// NO_CONFIRM and NO_SPLASH switches.
+
+#include "platform/CommandLineInfo.h"
+#include "process/KillBatch.h"
+
+class CommandLineOptions : public CommandLineInfo {
+  public:
+    explicit CommandLineOptions(KillBatch& batch) : targets(&batch) { Reset(); }
+
+    void Reset();
+    void ParseParam(const std::string& param, bool isSwitch, bool isLast) override;
+
+    KillBatch* targets;
+    bool confirm = true;
+    bool noSplash = false;
+};
+
+// A process name as given, with ".exe" appended unless it already holds ".EXE" in any case.
+std::string TargetNameFromArgument(const std::string& param);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "log/EventLog.h"
+#include "platform/Application.h"
+
+class QuellwardenApp : public Application {
+  public:
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    EventLog& Log() { return eventLog_; }
+
+  private:
+    EventLog eventLog_;
+    bool comInitialised_ = false;
+};

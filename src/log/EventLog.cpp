@@ -1,0 +1,100 @@
+#include "log/EventLog.h"
+
+#include "log/LogLines.h"
+#include "platform/AppMessageBox.h"
+#include "platform/Handle.h"
+#include "platform/ModuleDirectory.h"
+
+#include <oleauto.h>
+
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// The local time as the user's locale writes a date and time.
+std::string LocaleDateTime() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    DATE date = 0;
+    BSTR text = nullptr;
+    std::string result;
+    if (SystemTimeToVariantTime(&now, &date) &&
+        SUCCEEDED(VarBstrFromDate(date, LOCALE_USER_DEFAULT, 0, &text))) {
+        const int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+        if (length > 1) {
+            result.resize(length - 1);
+            WideCharToMultiByte(CP_ACP, 0, text, -1, result.data(), length, nullptr, nullptr);
+        }
+        SysFreeString(text);
+    }
+    return result;
+}
+
+std::string NowStamp() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    return local ? TimeStampText(*local) : std::string();
+}
+
+} // namespace
+
+void EventLog::Open(const std::string& fileName, bool timeStamps, const std::string& title) {
+    logPath_ = ProgramFile(fileName);
+    timeStamps_ = timeStamps;
+    const bool existed = Exists();
+    if (!existed)
+        Reset();
+    Write(StartLine(title, LocaleDateTime(), existed), false);
+}
+
+void EventLog::Write(const std::string& text, bool stamp) {
+    UniqueFile file(CreateFileA(logPath_.c_str(), FILE_APPEND_DATA, kShareAll, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return;
+    const std::string line = EntryLine(timeStamps_ && stamp ? NowStamp() : std::string(), text);
+    DWORD written = 0;
+    WriteFile(file.Get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    FlushFileBuffers(file.Get());
+}
+
+void EventLog::Reset() {
+    UniqueFile file(CreateFileA(logPath_.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool EventLog::Exists() const {
+    WIN32_FIND_DATAA found;
+    UniqueFind search(FindFirstFileA(logPath_.c_str(), &found));
+    return static_cast<bool>(search);
+}
+
+void EventLog::LoadInto(HWND window) const {
+    if (!Exists()) {
+        SetWindowTextA(window, "Log file Not Found !!!!");
+        return;
+    }
+    UniqueFile file(CreateFileA(logPath_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file || !GetFileSizeEx(file.Get(), &size) || size.HighPart != 0) {
+        SetWindowTextA(window, "Error Opening Log file !!!!");
+        return;
+    }
+    std::vector<char> text(size.LowPart + 1, '\0');
+    DWORD read = 0;
+    ReadFile(file.Get(), text.data(), size.LowPart, &read, nullptr);
+    text[read] = '\0';
+    SetWindowTextA(window, text.data());
+}
+
+void EventLog::ConfirmAndClear(HWND window) {
+    if (AppMessageBox("Please Comfirm that You want to Delete the Log File ",
+                      MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    Reset();
+    SetWindowTextA(window, "");
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The program's log: a text file beside the executable, opened, appended to
+// and closed again for every entry so nothing is held open and every entry is
+// on disk when Write returns.
+
+#include "platform/Win32.h"
+
+#include "process/KillProcedure.h"
+
+#include <string>
+
+class EventLog : public KillLog {
+  public:
+    // Writes the start line; a missing file is created first.
+    void Open(const std::string& fileName, bool timeStamps, const std::string& title);
+    // Appends one line, time-stamped when both the log and stamp ask for it.
+    // An entry that cannot be written is dropped.
+    void Write(const std::string& text, bool stamp);
+    // Empties the file (creating it when missing).
+    void Reset();
+    // Shows the whole file in window, or why it cannot.
+    void LoadInto(HWND window) const;
+    // Asks, then empties file and window.
+    void ConfirmAndClear(HWND window);
+
+    void Entry(const std::string& text) override { Write(text, true); }
+
+    const std::string& LogPath() const { return logPath_; }
+
+  private:
+    bool Exists() const;
+
+    std::string logPath_;
+    bool timeStamps_ = false;
+};

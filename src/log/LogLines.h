@@ -1,0 +1,21 @@
+#pragma once
+// The text of the event log's lines, as they reach the disk.
+
+#include <ctime>
+#include <string>
+
+// The text of the " Event Logger Start at " entry; it is written bare, so the
+// file shows it followed by an empty line, and preceded by one when the file
+// already existed.
+std::string StartLine(const std::string& title, const std::string& startTime, bool fileExisted);
+
+// One entry with its line end, CRLF throughout; stamp is the formatted time,
+// or empty for a bare entry.
+std::string EntryLine(const std::string& stamp, const std::string& text);
+
+// "06-Dec-2026 16:21:17": English month abbreviations whatever the locale.
+std::string TimeStampText(const std::tm& local);
+
+// The file is text with CRLF line ends: every lone LF becomes CRLF, and a CR
+// already standing before an LF (as in the system's messages) is not doubled.
+std::string WithCrLf(const std::string& text);

@@ -1,0 +1,37 @@
+#include "platform/Application.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+Application* Application::current_ = nullptr;
+
+Application::Application() { current_ = this; }
+Application::~Application() { current_ = nullptr; }
+
+void Application::ParseCommandLine(CommandLineInfo& info) const {
+    std::vector<std::string> args;
+    for (int i = 1; i < __argc; ++i)
+        args.emplace_back(__argv[i]);
+    ::ParseCommandLine(args, info);
+}
+
+int Application::Run() {
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    exitCode_ = static_cast<int>(msg.wParam);
+    return exitCode_;
+}
+
+int RunApplication(HINSTANCE instance) {
+    Application* app = Application::Current();
+    if (!app)
+        return 1;
+    app->instance_ = instance;
+    if (app->InitInstance())
+        app->Run();
+    return app->ExitInstance();
+}

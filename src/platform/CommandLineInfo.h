@@ -1,0 +1,15 @@
+#pragma once
+// Walks an argument vector the way the program reads its command line: an
+// argument starting with '-' or '/' is a switch and loses that character.
+
+#include <string>
+#include <vector>
+
+class CommandLineInfo {
+  public:
+    virtual ~CommandLineInfo() = default;
+    virtual void ParseParam(const std::string& param, bool isSwitch, bool isLast) = 0;
+};
+
+// args excludes the program name.
+void ParseCommandLine(const std::vector<std::string>& args, CommandLineInfo& info);

@@ -1,0 +1,50 @@
+#pragma once
+// The input of every kill: up to 200 targets, each a name with up to 25
+// process ids, plus the banner look the kill's dialogs should wear.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct BannerValues {
+    uint32_t titleColour = 0x00FFFFFF;    // COLORREF 0x00BBGGRR
+    uint32_t subTitleColour = 0x00FFFFFF; // COLORREF
+    int32_t textureNdx = 0;               // index into the texture table
+};
+
+struct KillTarget {
+    static constexpr int kSlots = 25;
+    static constexpr int32_t kEmpty = -1;
+
+    std::string name; // executable name as the caller gave it; starts every log line
+    std::string path; // image path from the grid, informational only
+    std::array<int32_t, kSlots> ids;
+
+    KillTarget() { ids.fill(kEmpty); }
+
+    // Puts the id into the first empty slot; false (and the id dropped) when all are taken.
+    bool AddId(int32_t id);
+};
+
+class KillBatch {
+  public:
+    static constexpr int kMaxTargets = 200;
+
+    // Appends a target; false when the batch is full (the name is then not taken).
+    bool AddTarget(const std::string& name, const std::string& path = {}, int32_t id = KillTarget::kEmpty);
+    void Clear() { targets_.clear(); }
+
+    int Count() const { return static_cast<int>(targets_.size()); }
+    const std::vector<KillTarget>& Targets() const { return targets_; }
+    std::vector<KillTarget>& Targets() { return targets_; }
+
+    // Records one running process found by name: every target with the same
+    // executable name (ASCII case ignored) gets the id in its next free slot.
+    void AddResolvedId(const std::string& exeFile, int32_t id);
+
+    BannerValues banner;
+
+  private:
+    std::vector<KillTarget> targets_;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// The one road every termination takes: ask the process's windows to close,
+// give it five seconds, then terminate it, logging every step.
+// Written against small interfaces so that each branch can be driven by a fake.
+
+#include "process/KillBatch.h"
+#include "process/ProcessNames.h"
+
+#include <cstdint>
+#include <string>
+
+// The operating-system side of a kill.
+class ProcessOps {
+  public:
+    using Handle = uintptr_t; // 0 = no handle
+    static constexpr uint32_t kCloseWaitMs = 5000;
+
+    virtual ~ProcessOps() = default;
+
+    virtual void ResolveTargetIds(KillBatch& batch) = 0;
+    // Opens for synchronise, query and terminate; retries with the debug privilege
+    // on access denial. On failure returns 0 and sets error.
+    virtual Handle Open(int32_t pid, bool& privilegeUsed, uint32_t& error) = 0;
+    // The executable name (no directory) of the opened process.
+    virtual bool ImageName(Handle process, std::string& name, uint32_t& error) = 0;
+    virtual void PostCloseToWindows(int32_t pid) = 0;
+    // True when the process ended within the time.
+    virtual bool WaitForExit(Handle process, uint32_t milliseconds) = 0;
+    virtual uint32_t ExitCode(Handle process) = 0;
+    virtual bool Terminate(Handle process, uint32_t exitCode, uint32_t& error) = 0;
+    virtual void Close(Handle process) = 0;
+    // The system's text for an error code, with the line break it comes with.
+    virtual std::string SystemMessage(uint32_t error) = 0;
+};
+
+// The two questions a kill may ask; true means go on.
+class KillQuestions {
+  public:
+    virtual ~KillQuestions() = default;
+    virtual bool ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind,
+                                     const BannerValues& banner) = 0;
+    virtual bool ConfirmForcedKill(const std::string& name, const BannerValues& banner) = 0;
+};
+
+// Where the steps are written; every entry is time-stamped.
+class KillLog {
+  public:
+    virtual ~KillLog() = default;
+    virtual void Entry(const std::string& text) = 0;
+};
+
+namespace killtext {
+inline constexpr char kStart[] = ": Start Killing Process";
+inline constexpr char kClosed[] = ": Kill Process using WM_CLOSE Message";
+inline constexpr char kTerminated[] = ": Kill Process using TerminateProcess Function";
+inline constexpr char kTerminateFailed[] = ": Unable to Terminate Process  Reason: ";
+inline constexpr char kAborted[] = ": Killing Process aborted by User";
+inline constexpr char kNoHandle[] = ": Error Gettting Process Handle    Reason: ";
+} // namespace killtext
+
+struct KillEnvironment {
+    ProcessOps& ops;
+    KillQuestions& questions;
+    KillLog& log;
+};
+
+// Runs over the batch and returns how many processes ended. confirm asks before a
+// forced termination that needed the debug privilege; resolveByName fills the ids
+// from the running processes first. Ids that did not come from a name look-up may
+// have been reused by another program since they were read, so such a process is
+// only touched while its image name still matches the target's.
+int KillTargets(KillBatch& batch, const KillEnvironment& env, bool confirm, bool resolveByName);

@@ -1,0 +1,103 @@
+#include "process/NativeProcessRecords.h"
+
+#include <cstring>
+
+namespace {
+
+// Byte offsets in one 32-bit record.
+constexpr size_t kNextEntryOffset = 0;
+constexpr size_t kNumberOfThreads = 4;
+constexpr size_t kImageNameLength = 56;
+constexpr size_t kImageNameBuffer = 60;
+constexpr size_t kUniqueProcessId = 68;
+constexpr size_t kHandleCount = 76;
+constexpr size_t kRecordMinimum = 80;
+
+template <typename T> T ReadAt(const uint8_t* p) {
+    T value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+}
+
+std::string Truncated(std::string text, size_t limit) {
+    if (text.size() > limit)
+        text.resize(limit);
+    return text;
+}
+
+} // namespace
+
+std::vector<NativeProcessRecord> ParseProcessRecords(const uint8_t* buffer, size_t size, uintptr_t base) {
+    std::vector<NativeProcessRecord> records;
+    size_t offset = 0;
+    while (offset + kRecordMinimum <= size) {
+        const uint8_t* record = buffer + offset;
+        NativeProcessRecord entry;
+        entry.threadCount = ReadAt<uint32_t>(record + kNumberOfThreads);
+        entry.processId = ReadAt<uint32_t>(record + kUniqueProcessId);
+        entry.handleCount = ReadAt<uint32_t>(record + kHandleCount);
+
+        const uint16_t nameBytes = ReadAt<uint16_t>(record + kImageNameLength);
+        const uintptr_t nameAddress = ReadAt<uint32_t>(record + kImageNameBuffer);
+        if (nameBytes > 0 && nameAddress >= base && nameAddress - base <= size &&
+            nameBytes <= size - (nameAddress - base)) {
+            const uint8_t* name = buffer + (nameAddress - base);
+            entry.imageName.resize(nameBytes / 2);
+            std::memcpy(entry.imageName.data(), name, entry.imageName.size() * 2);
+        }
+        records.push_back(std::move(entry));
+
+        const uint32_t next = ReadAt<uint32_t>(record + kNextEntryOffset);
+        if (next == 0 || next > size - offset)
+            break;
+        offset += next;
+    }
+    return records;
+}
+
+std::optional<QueryBufferSize> NextQuerySize(QueryBufferSize current) {
+    constexpr uint32_t kLargestStated = 64u << 20;
+    if (current.stated > kLargestStated / 2)
+        return std::nullopt;
+    const uint32_t stated = current.stated * 2;
+    return QueryBufferSize{stated, static_cast<size_t>(stated) * 4};
+}
+
+ProcessEntry EntryFromRecord(const NativeProcessRecord& record, const std::string& narrowName) {
+    ProcessEntry entry;
+    entry.processId = record.processId;
+    entry.threadCount = record.threadCount;
+    entry.handleCount = record.handleCount;
+    entry.name = record.processId == 0 ? "System Idle Process" : Truncated(narrowName, kMaxNameChars);
+    if (IsSystemProcessId(record.processId)) {
+        entry.path.assign(1, ' '); // a blank, not a path
+        entry.icon = ProcessEntry::Icon::Default;
+    }
+    return entry;
+}
+
+std::optional<std::string> DrivePathFor(const std::string& devicePath, const std::string& driveCTarget) {
+    // The volume must end where a directory starts: "\Device\HarddiskVolume1"
+    // is not the volume of "\Device\HarddiskVolume10\...".
+    if (driveCTarget.empty() || devicePath.size() <= driveCTarget.size() ||
+        devicePath.compare(0, driveCTarget.size(), driveCTarget) != 0 ||
+        devicePath[driveCTarget.size()] != '\\')
+        return std::nullopt;
+    return "C:" + devicePath.substr(driveCTarget.size());
+}
+
+void SetImagePath(ProcessEntry& entry, const std::string& devicePath, const std::string& driveCTarget) {
+    if (const auto drivePath = DrivePathFor(devicePath, driveCTarget)) {
+        entry.path = Truncated(*drivePath, kMaxPathChars);
+        entry.icon = ProcessEntry::Icon::FromFile;
+    } else {
+        entry.path = Truncated(devicePath, kMaxPathChars);
+        entry.icon = ProcessEntry::Icon::None;
+    }
+}
+
+void SetImagePathError(ProcessEntry& entry, const std::string& systemMessage) {
+    const std::string firstLine = systemMessage.substr(0, systemMessage.find('\r'));
+    entry.path = Truncated("Error Getting Process Image name: " + firstLine, kMaxPathChars);
+    entry.icon = ProcessEntry::Icon::Default;
+}

@@ -1,0 +1,99 @@
+#include "process/ProcessComponent.h"
+
+#include "platform/SystemError.h"
+#include "process/DebugPrivilege.h"
+#include "res/ResourceIds.h"
+
+#include <psapi.h>
+
+namespace {
+
+HANDLE AsHandle(ProcessOps::Handle process) { return reinterpret_cast<HANDLE>(process); }
+
+BOOL CALLBACK CloseWindowsOfProcess(HWND window, LPARAM processId) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    // Posted, never sent: a hung program must not hang the kill.
+    if (owner == static_cast<DWORD>(processId))
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+template <typename Fn> Fn Bind(HMODULE module, const char* name) {
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+} // namespace
+
+ProcessComponent::ProcessComponent()
+    : kernel_(LoadLibraryA("Kernel32")),
+      defaultIcon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DEFAULT_PROCESS))) {
+    if (kernel_) {
+        createSnapshot_ = Bind<CreateSnapshotFn>(kernel_.Get(), "CreateToolhelp32Snapshot");
+        processFirst_ = Bind<ProcessWalkFn>(kernel_.Get(), "Process32First");
+        processNext_ = Bind<ProcessWalkFn>(kernel_.Get(), "Process32Next");
+    }
+}
+
+int ProcessComponent::KillTargets(bool confirm, bool resolveByName, KillQuestions& questions,
+                                  KillLog& log) {
+    if (!kernel_)
+        return 0;
+    return ::KillTargets(batch_, KillEnvironment{*this, questions, log}, confirm, resolveByName);
+}
+
+int ProcessComponent::ResolveTargetIdsOf(KillBatch& batch) {
+    if (!createSnapshot_ || !processFirst_ || !processNext_)
+        return 0;
+    UniqueFile snapshot(createSnapshot_(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot)
+        return 0;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = processFirst_(snapshot.Get(), &entry); more;
+         more = processNext_(snapshot.Get(), &entry))
+        batch.AddResolvedId(entry.szExeFile, static_cast<int32_t>(entry.th32ProcessID));
+    return batch.Count();
+}
+
+ProcessOps::Handle ProcessComponent::Open(int32_t pid, bool& privilegeUsed, uint32_t& error) {
+    HANDLE process = OpenProcessWithDebugPrivilege(kKillAccess, static_cast<DWORD>(pid), privilegeUsed);
+    if (!process)
+        error = GetLastError();
+    return reinterpret_cast<Handle>(process);
+}
+
+bool ProcessComponent::ImageName(Handle process, std::string& name, uint32_t& error) {
+    char path[MAX_PATH] = {};
+    if (!GetProcessImageFileNameA(AsHandle(process), path, MAX_PATH)) {
+        error = GetLastError();
+        return false;
+    }
+    name = ExeBaseName(path);
+    return true;
+}
+
+void ProcessComponent::PostCloseToWindows(int32_t pid) {
+    EnumWindows(CloseWindowsOfProcess, static_cast<LPARAM>(pid));
+}
+
+bool ProcessComponent::WaitForExit(Handle process, uint32_t milliseconds) {
+    return WaitForSingleObject(AsHandle(process), milliseconds) == WAIT_OBJECT_0;
+}
+
+uint32_t ProcessComponent::ExitCode(Handle process) {
+    DWORD code = 0;
+    GetExitCodeProcess(AsHandle(process), &code);
+    return code;
+}
+
+bool ProcessComponent::Terminate(Handle process, uint32_t exitCode, uint32_t& error) {
+    if (TerminateProcess(AsHandle(process), exitCode))
+        return true;
+    error = GetLastError();
+    return false;
+}
+
+void ProcessComponent::Close(Handle process) { CloseHandle(AsHandle(process)); }
+
+std::string ProcessComponent::SystemMessage(uint32_t error) { return SystemErrorText(error); }

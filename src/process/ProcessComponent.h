@@ -1,0 +1,48 @@
+#pragma once
+// The Windows side of process killing: the tool-help functions bound at run
+// time, the default process icon, and the batch that the kill runs over.
+
+#include "platform/Handle.h"
+#include "process/KillProcedure.h"
+
+#include <tlhelp32.h>
+
+class ProcessComponent : public ProcessOps {
+  public:
+    ProcessComponent();
+
+    KillBatch& Batch() { return batch_; }
+    HICON DefaultProcessIcon() const { return defaultIcon_; }
+
+    // Runs the kill over the batch; 0 when the tool-help functions could not be bound.
+    int KillTargets(bool confirm, bool resolveByName, KillQuestions& questions, KillLog& log);
+
+    // Adds the ids of the running processes whose executable names match the
+    // batch's targets; returns the target count, or 0 without a snapshot.
+    int ResolveTargetIdsOf(KillBatch& batch);
+
+    // ProcessOps
+    void ResolveTargetIds(KillBatch& batch) override { ResolveTargetIdsOf(batch); }
+    Handle Open(int32_t pid, bool& privilegeUsed, uint32_t& error) override;
+    bool ImageName(Handle process, std::string& name, uint32_t& error) override;
+    void PostCloseToWindows(int32_t pid) override;
+    bool WaitForExit(Handle process, uint32_t milliseconds) override;
+    uint32_t ExitCode(Handle process) override;
+    bool Terminate(Handle process, uint32_t exitCode, uint32_t& error) override;
+    void Close(Handle process) override;
+    std::string SystemMessage(uint32_t error) override;
+
+  private:
+    using CreateSnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
+    using ProcessWalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
+
+    UniqueLibrary kernel_;
+    CreateSnapshotFn createSnapshot_ = nullptr;
+    ProcessWalkFn processFirst_ = nullptr;
+    ProcessWalkFn processNext_ = nullptr;
+    HICON defaultIcon_ = nullptr; // a shared resource icon: never destroyed
+    KillBatch batch_;
+};
+
+// Access a kill needs: wait for the end, query, terminate.
+inline constexpr DWORD kKillAccess = SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE;

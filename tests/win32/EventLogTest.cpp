@@ -1,0 +1,139 @@
+// The log file's bytes on disk and the viewer operations, on real files
+// beside the test program.
+
+#include "TestSupport.h"
+
+#include "app/AppTitle.h"
+#include "log/EventLog.h"
+#include "platform/ModuleDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+class EventLogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fileName = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".log";
+        path = ProgramFile(fileName);
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(path.c_str());
+    }
+    void TearDown() override { SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL); }
+
+    std::string ReadLog() const { return ReadFileBytes(path); }
+
+    std::string fileName;
+    std::string path;
+    EventLog log;
+};
+
+bool IsStartLine(const std::string& line) {
+    const std::string head = std::string(AppTitle) + " Event Logger Start at ";
+    return line.size() > head.size() && line.compare(0, head.size(), head) == 0;
+}
+const std::regex kStamped(R"(\d\d-(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)-\d{4} \d\d:\d\d:\d\d  (.*))");
+
+TEST_F(EventLogTest, FirstAndSecondLaunchWithEntries) {
+    log.Open(fileName, true, AppTitle);
+    EXPECT_EQ(log.LogPath(), path);
+    log.Write("notepad.exe: Start Killing Process", true);
+    log.Write("notepad.exe: Error Gettting Process Handle    Reason: Access denied.\r\n", true);
+
+    EventLog second;
+    second.Open(fileName, true, AppTitle);
+
+    const std::string bytes = ReadLog();
+    EXPECT_EQ(bytes.find("\r\r"), std::string::npos);
+    EXPECT_EQ(bytes.back(), '\n');
+    const auto lines = SplitCrLf(bytes);
+    ASSERT_EQ(lines.size(), 8u) << bytes;
+    EXPECT_TRUE(IsStartLine(lines[0])) << lines[0];
+    EXPECT_EQ(lines[1], "");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[2], m, kStamped)) << lines[2];
+    EXPECT_EQ(m[2], "notepad.exe: Start Killing Process");
+    ASSERT_TRUE(std::regex_match(lines[3], m, kStamped));
+    EXPECT_EQ(m[2], "notepad.exe: Error Gettting Process Handle    Reason: Access denied.");
+    EXPECT_EQ(lines[4], "") << "a system message is followed by an empty line";
+    EXPECT_EQ(lines[5], "") << "a second launch starts with an empty line";
+    EXPECT_TRUE(IsStartLine(lines[6])) << lines[6];
+    EXPECT_EQ(lines[7], "");
+}
+
+TEST_F(EventLogTest, WithoutTimeStampsEntriesAreBare) {
+    log.Open(fileName, false, "T");
+    log.Write("entry", true);
+    const auto lines = SplitCrLf(ReadLog());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "entry");
+}
+
+// (A read-only attribute cannot be shown to fail here: the tests run as root,
+// whom Wine lets write anyway.)
+TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesQuietly) {
+    log.Open(fileName, true, "T");
+    const std::string before = ReadLog();
+    {
+        UniqueFile lock(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(lock);
+        log.Write("lost", true);
+    }
+    EXPECT_EQ(ReadLog(), before);
+    log.Write("kept", true);
+    EXPECT_NE(ReadLog().find("kept"), std::string::npos);
+
+    // A directory where the file should be: nothing can be written, nothing breaks.
+    DeleteFileA(path.c_str());
+    ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+    EventLog blocked;
+    blocked.Open(fileName, true, "T");
+    blocked.Write("lost", true);
+    RemoveDirectoryA(path.c_str());
+}
+
+TEST_F(EventLogTest, ViewerTextsAndClearing) {
+    HWND edit = CreateWindowA("EDIT", "", ES_MULTILINE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(edit, nullptr);
+    char text[4096];
+
+    log.Open(fileName, true, "T");
+    DeleteFileA(path.c_str());
+    log.LoadInto(edit);
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "Log file Not Found !!!!");
+
+    log.Write("one", false);
+    {
+        UniqueFile lock(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        log.LoadInto(edit);
+        GetWindowTextA(edit, text, sizeof text);
+        EXPECT_STREQ(text, "Error Opening Log file !!!!");
+    }
+    log.LoadInto(edit);
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_EQ(std::string(text), ReadLog());
+
+    {
+        MessageBoxAnswerer cancel(ModuleBaseName(), IDCANCEL);
+        log.ConfirmAndClear(edit);
+        ASSERT_EQ(cancel.Texts(), std::vector<std::string>{"Please Comfirm that You want to Delete the Log File "});
+    }
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_EQ(std::string(text), ReadLog());
+    EXPECT_FALSE(ReadLog().empty());
+
+    {
+        MessageBoxAnswerer ok(ModuleBaseName(), IDOK);
+        log.ConfirmAndClear(edit);
+    }
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES, true) << "emptied, not deleted";
+    EXPECT_TRUE(ReadLog().empty());
+    DestroyWindow(edit);
+}
+
+} // namespace

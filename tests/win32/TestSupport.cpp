@@ -1,0 +1,160 @@
+#include "TestSupport.h"
+
+#include "platform/ModuleDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+std::string BinDirectory() { return ProgramDirectory(); }
+
+namespace {
+
+void RemoveTree(const std::string& directory) {
+    WIN32_FIND_DATAA found;
+    UniqueFind search(FindFirstFileA((directory + "*").c_str(), &found));
+    if (search) {
+        do {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            const std::string path = directory + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveTree(path + "\\");
+                RemoveDirectoryA(path.c_str());
+            } else {
+                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA(path.c_str());
+            }
+        } while (FindNextFileA(search.Get(), &found));
+    }
+}
+
+} // namespace
+
+TestDirectory::TestDirectory() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    CreateDirectoryA("C:\\qwtest", nullptr);
+    path_ = std::string("C:\\qwtest\\") + test->test_suite_name() + "." + test->name() + "\\";
+    for (char& c : path_)
+        if (c == '/')
+            c = '_';
+    CreateDirectoryA(path_.c_str(), nullptr);
+    RemoveTree(path_);
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "%06x",
+                  static_cast<unsigned>(std::hash<std::string>{}(path_) & 0xFFFFFF));
+    tag_ = tag;
+}
+
+std::string TestDirectory::Helper(const std::string& kind) const {
+    return CopyFromBin("qw_" + kind + ".exe", HelperName(kind));
+}
+
+std::string TestDirectory::CopyFromBin(const std::string& fileName, const std::string& asName) const {
+    const std::string target = path_ + (asName.empty() ? fileName : asName);
+    EXPECT_TRUE(CopyFileA((BinDirectory() + fileName).c_str(), target.c_str(), FALSE)) << target;
+    return target;
+}
+
+RunningProcess::RunningProcess(const std::string& exePath, const std::string& arguments) {
+    std::string commandLine = "\"" + exePath + "\"" + (arguments.empty() ? "" : " " + arguments);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    const std::string directory = exePath.substr(0, exePath.find_last_of('\\') + 1);
+    if (CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       directory.c_str(), &startup, &info)) {
+        CloseHandle(info.hThread);
+        process_.Reset(info.hProcess);
+        id_ = info.dwProcessId;
+    }
+    EXPECT_TRUE(process_) << "could not start " << exePath;
+}
+
+RunningProcess::~RunningProcess() {
+    if (process_ && IsRunning()) {
+        TerminateProcess(process_.Get(), 1);
+        WaitForExit(5000);
+    }
+}
+
+bool RunningProcess::IsRunning() const { return process_ && !WaitForExit(0); }
+
+bool RunningProcess::WaitForExit(DWORD milliseconds) const {
+    return WaitForSingleObject(process_.Get(), milliseconds) == WAIT_OBJECT_0;
+}
+
+DWORD RunningProcess::ExitCode() const {
+    DWORD code = 0;
+    GetExitCodeProcess(process_.Get(), &code);
+    return code;
+}
+
+HWND RunningProcess::WaitForWindow(DWORD milliseconds) const {
+    const std::string title = "qw helper " + std::to_string(id_);
+    for (DWORD waited = 0; waited < milliseconds; waited += 20) {
+        if (HWND window = FindWindowA("QwTestHelper", title.c_str()))
+            return window;
+        Sleep(20);
+    }
+    ADD_FAILURE() << "no window " << title;
+    return nullptr;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << bytes;
+}
+
+std::vector<std::string> SplitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(std::string caption, int button)
+    : caption_(std::move(caption)), button_(button), watcher_([this] { Watch(); }) {}
+
+MessageBoxAnswerer::~MessageBoxAnswerer() {
+    stop_ = true;
+    watcher_.join();
+}
+
+std::vector<std::string> MessageBoxAnswerer::Texts() {
+    std::lock_guard lock(mutex_);
+    return texts_;
+}
+
+void MessageBoxAnswerer::Watch() {
+    while (!stop_) {
+        HWND box = FindWindowA("#32770", caption_.c_str());
+        if (box && IsWindowVisible(box)) {
+            char text[2048] = {};
+            // The message text is the box's static control 0xFFFF.
+            GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+            {
+                std::lock_guard lock(mutex_);
+                texts_.emplace_back(text);
+            }
+            SendMessageA(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
+            while (IsWindow(box) && !stop_)
+                Sleep(10);
+        }
+        Sleep(20);
+    }
+}

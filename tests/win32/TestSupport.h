@@ -1,0 +1,76 @@
+#pragma once
+// What the Windows tests share: a directory of their own on drive C:, the
+// helper programs started as real processes, and message boxes answered the
+// way a user would.
+
+#include "platform/Handle.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The directory of the running test program (where the build puts every program).
+std::string BinDirectory();
+
+// A fresh, empty directory C:\qwtest\<suite>.<test>\ for the current test.
+class TestDirectory {
+  public:
+    TestDirectory();
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + name; }
+    // Copies a program of the build into the directory, optionally renamed.
+    std::string CopyFromBin(const std::string& fileName, const std::string& asName = {}) const;
+    // Copies helper qw_<kind>.exe under a name no other test uses, since tests
+    // run side by side and kill by name: "<kind>_<test tag>.exe".
+    std::string Helper(const std::string& kind) const;
+    // The executable name Helper gives that kind.
+    std::string HelperName(const std::string& kind) const { return kind + "_" + tag_ + ".exe"; }
+
+  private:
+    std::string path_;
+    std::string tag_;
+};
+
+// A started program, ended when the object goes if it still runs.
+class RunningProcess {
+  public:
+    RunningProcess(const std::string& exePath, const std::string& arguments = {});
+    ~RunningProcess();
+    RunningProcess(RunningProcess&&) = default;
+
+    DWORD Id() const { return id_; }
+    bool IsRunning() const;
+    bool WaitForExit(DWORD milliseconds) const;
+    DWORD ExitCode() const;
+    // For the windowed helpers: waits until the window titled "qw helper <id>" exists.
+    HWND WaitForWindow(DWORD milliseconds = 10000) const;
+
+  private:
+    UniqueHandle process_;
+    DWORD id_ = 0;
+};
+
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
+std::vector<std::string> SplitCrLf(const std::string& text);
+
+// Answers the message boxes shown while it lives: every dialog with the given
+// caption gets the button pressed, and its text is kept.
+class MessageBoxAnswerer {
+  public:
+    MessageBoxAnswerer(std::string caption, int button);
+    ~MessageBoxAnswerer();
+    std::vector<std::string> Texts();
+
+  private:
+    void Watch();
+
+    std::string caption_;
+    int button_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<std::string> texts_;
+    std::thread watcher_;
+};

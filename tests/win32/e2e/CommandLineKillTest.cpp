@@ -1,0 +1,91 @@
+// Quellwarden.exe started as a real program with process names on its
+// command line; the log beside it tells what it did.
+
+#include "TestSupport.h"
+
+#include "app/AppTitle.h"
+#include "process/ProcessNames.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+// The entry texts of the log, time stamps removed; the start lines as "<start>".
+std::vector<std::string> LogEntries(const std::string& path) {
+    static const std::regex stamped(R"(\d\d-\w{3}-\d{4} \d\d:\d\d:\d\d  (.*))");
+    std::vector<std::string> entries;
+    for (const std::string& line : SplitCrLf(ReadFileBytes(path))) {
+        std::smatch m;
+        if (std::regex_match(line, m, stamped))
+            entries.push_back(m[1]);
+        else if (line.rfind(std::string(AppTitle) + " Event Logger Start at ", 0) == 0)
+            entries.push_back("<start>");
+        else
+            entries.push_back(line);
+    }
+    return entries;
+}
+
+class CommandLineKillTest : public ::testing::Test {
+  protected:
+    // Runs the program to its end; false when it did not end in time.
+    bool RunQuellwarden(const std::string& arguments, DWORD timeout = 60000) {
+        RunningProcess program(exe, arguments);
+        return program.WaitForExit(timeout);
+    }
+
+    TestDirectory dir;
+    std::string exe = dir.CopyFromBin("Quellwarden.exe");
+    std::string logPath = dir.File("Quellwarden.log");
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(CommandLineKillTest, NamedHelpersAreKilledOthersRunOn) {
+    RunningProcess closer(dir.Helper("closer"));
+    RunningProcess silent(dir.Helper("silent"));
+    RunningProcess bystander(dir.Helper("stubborn"));
+    closer.WaitForWindow();
+    bystander.WaitForWindow();
+
+    // One name without its extension, one in capitals.
+    std::string closerName = dir.HelperName("closer");
+    closerName.resize(closerName.size() - 4);
+    const std::string silentName = ToUpperAscii(dir.HelperName("silent"));
+    ASSERT_TRUE(RunQuellwarden("/NO_CONFIRM " + closerName + " " + silentName + " -no_splash"));
+    EXPECT_FALSE(closer.IsRunning());
+    EXPECT_FALSE(silent.IsRunning());
+    EXPECT_TRUE(bystander.IsRunning());
+    EXPECT_EQ(LogEntries(logPath), (Lines{"<start>", "",
+                                          closerName + ".exe: Start Killing Process",
+                                          closerName + ".exe: Kill Process using WM_CLOSE Message",
+                                          silentName + ": Start Killing Process",
+                                          silentName + ": Kill Process using TerminateProcess Function"}));
+}
+
+TEST_F(CommandLineKillTest, BadInputEndsCleanlyWithOnlyStartLines) {
+    ASSERT_TRUE(RunQuellwarden("no_such_program"));
+    std::string many;
+    for (int i = 0; i < 300; ++i)
+        many += " nothing" + std::to_string(i);
+    ASSERT_TRUE(RunQuellwarden(many));
+    ASSERT_TRUE(RunQuellwarden("/NOSPLASH \"\""));
+    EXPECT_EQ(LogEntries(logPath), (Lines{"<start>", "", "", "<start>", "", "", "<start>", ""}));
+}
+
+TEST_F(CommandLineKillTest, LockedLogDoesNotStopTheKill) {
+    ASSERT_TRUE(RunQuellwarden("no_such_program"));
+    RunningProcess closer(dir.Helper("closer"));
+    closer.WaitForWindow();
+    {
+        UniqueFile lock(CreateFileA(logPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(lock);
+        ASSERT_TRUE(RunQuellwarden(dir.HelperName("closer")));
+    }
+    EXPECT_FALSE(closer.IsRunning());
+    EXPECT_EQ(LogEntries(logPath), (Lines{"<start>", ""}));
+}
+
+} // namespace
