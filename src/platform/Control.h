@@ -1,0 +1,46 @@
+#pragma once
+// A child window with a C++ object behind it: the control is subclassed, its
+// messages reach OnMessage, and what its parent dialog receives from it
+// (commands, notifications, owner-draw and colour requests) is handed back to
+// OnReflected, so each control paints and reacts in its own class.
+
+#include "platform/Win32.h"
+
+class Control {
+  public:
+    Control() = default;
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // Takes over an existing window, e.g. a control of a dialog template.
+    bool Subclass(HWND window);
+    bool SubclassItem(HWND dialog, int id) { return Subclass(GetDlgItem(dialog, id)); }
+    // Makes a child window of the given class and takes it over.
+    bool Create(const char* className, const char* text, DWORD style, const RECT& rect, HWND parent,
+                int id, DWORD exStyle = 0);
+    // Gives the window back to its own procedure.
+    void Detach();
+
+    HWND Handle() const { return window_; }
+    int Id() const { return GetDlgCtrlID(window_); }
+
+    static Control* FromHandle(HWND window);
+
+    // Something the parent received from this control; return true with result
+    // set when the control dealt with it.
+    virtual bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+  protected:
+    virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The window's own handling of a message.
+    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+
+  private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR object) noexcept;
+    HWND window_ = nullptr;
+};
+
+// A plain window class of our own for controls that draw everything themselves.
+const char* PlainWindowClass();

@@ -1,0 +1,54 @@
+#pragma once
+// Dialogs from numbered templates, modal or modeless. The object is attached
+// to its window once, at WM_INITDIALOG, and every message reaches it through
+// OnMessage; notifications and owner-draw requests of subclassed controls are
+// first handed back to the control that sent them (see Control).
+
+#include "platform/Win32.h"
+
+#include <string>
+
+class Dialog {
+  public:
+    explicit Dialog(int templateId, HWND parent = nullptr);
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    // Runs the dialog until it ends; its result, or -1 when it could not be made.
+    INT_PTR DoModal();
+    // Makes the dialog modeless (not shown unless the template says WS_VISIBLE).
+    bool Create();
+
+    HWND Handle() const { return window_; }
+    HWND Item(int id) const { return GetDlgItem(window_, id); }
+    int TemplateId() const { return templateId_; }
+
+  protected:
+    // Return TRUE to let the system focus the first control.
+    virtual BOOL OnInitDialog() { return TRUE; }
+    virtual void OnOK() { End(IDOK); }
+    // Escape and WM_CLOSE (a caption's or a banner's close button) come here.
+    virtual void OnCancel() { End(IDCANCEL); }
+    // A command; return true when handled.
+    virtual bool OnCommand(int id, int code, HWND control);
+    // Any message, before the default handling; return true with result set to
+    // stop it there.
+    virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    // Ends a modal dialog with result; destroys a modeless one.
+    void End(INT_PTR result);
+    bool IsModal() const { return modal_; }
+
+  private:
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    int templateId_;
+    HWND parent_;
+    HWND window_ = nullptr;
+    bool modal_ = false;
+};
+
+// Window text as a std::string.
+std::string WindowText(HWND window);

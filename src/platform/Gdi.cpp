@@ -1,0 +1,35 @@
+#include "platform/Gdi.h"
+
+MemorySurface::MemorySurface(int width, int height)
+    : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    if (dc_ && width > 0 && height > 0) {
+        bitmap_.Reset(CreateDIBSection(dc_.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        if (bitmap_) {
+            bits_ = static_cast<uint32_t*>(bits);
+            previous_ = SelectObject(dc_.Get(), bitmap_.Get());
+        }
+    }
+}
+
+COLORREF MemorySurface::Pixel(int x, int y) const {
+    if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    GdiFlush();
+    const uint32_t bgra = bits_[static_cast<size_t>(y) * width_ + x];
+    // DIB pixels are 0x00RRGGBB; COLORREF is 0x00BBGGRR.
+    return RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
+}
+
+MemorySurface::~MemorySurface() {
+    // The bitmap must leave the DC before either is deleted.
+    if (previous_)
+        SelectObject(dc_.Get(), previous_);
+}

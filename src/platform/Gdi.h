@@ -1,0 +1,90 @@
+#pragma once
+// Owners for GDI objects and device contexts.
+
+#include "platform/Handle.h"
+
+#include <cstdint>
+
+struct GdiObjectTraits {
+    static HGDIOBJ Invalid() { return nullptr; }
+    static void Close(HGDIOBJ h) { ::DeleteObject(h); }
+};
+struct MemoryDcTraits {
+    static HDC Invalid() { return nullptr; }
+    static void Close(HDC h) { ::DeleteDC(h); }
+};
+
+using UniqueGdiObject = ScopedHandle<HGDIOBJ, GdiObjectTraits>;
+using UniqueMemoryDc = ScopedHandle<HDC, MemoryDcTraits>;
+
+// Selects an object into a DC for its lifetime and puts the previous one back.
+class SelectionScope {
+  public:
+    SelectionScope(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+    ~SelectionScope() {
+        if (previous_)
+            SelectObject(dc_, previous_);
+    }
+    SelectionScope(const SelectionScope&) = delete;
+    SelectionScope& operator=(const SelectionScope&) = delete;
+
+  private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+// BeginPaint/EndPaint.
+class PaintScope {
+  public:
+    explicit PaintScope(HWND window) : window_(window) { dc_ = BeginPaint(window, &paint_); }
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+
+    HDC Dc() const { return dc_; }
+    const RECT& Dirty() const { return paint_.rcPaint; }
+
+  private:
+    HWND window_;
+    HDC dc_;
+    PAINTSTRUCT paint_;
+};
+
+// GetDC/ReleaseDC.
+class WindowDc {
+  public:
+    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() { ReleaseDC(window_, dc_); }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC Dc() const { return dc_; }
+
+  private:
+    HWND window_;
+    HDC dc_;
+};
+
+// A 32-bit top-down bitmap selected into its own memory DC: a drawing surface
+// whose pixels can also be read directly.
+class MemorySurface {
+  public:
+    MemorySurface(int width, int height);
+    ~MemorySurface();
+    MemorySurface(const MemorySurface&) = delete;
+    MemorySurface& operator=(const MemorySurface&) = delete;
+
+    bool IsValid() const { return static_cast<bool>(bitmap_); }
+    HDC Dc() const { return dc_.Get(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // 0x00BBGGRR like COLORREF, or 0 outside the surface.
+    COLORREF Pixel(int x, int y) const;
+
+  private:
+    int width_;
+    int height_;
+    UniqueMemoryDc dc_;
+    UniqueGdiObject bitmap_;
+    uint32_t* bits_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+};

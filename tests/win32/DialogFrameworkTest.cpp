@@ -1,0 +1,123 @@
+// The dialog and control base classes on real windows.
+
+#include "platform/Control.h"
+#include "platform/Dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kTestTemplate = 500;
+
+class Button : public Control {
+  public:
+    int clicks = 0;
+    int ownMessages = 0;
+    bool OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
+        if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+            ++clicks;
+            result = 0;
+            return true;
+        }
+        return false;
+    }
+
+  protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_USER + 7) {
+            ++ownMessages;
+            throw std::runtime_error("must not cross the window procedure");
+        }
+        return Default(message, wParam, lParam);
+    }
+};
+
+// Runs a script once the dialog is up, then lets it end as the script says.
+class ScriptedDialog : public Dialog {
+  public:
+    explicit ScriptedDialog(std::function<void(ScriptedDialog&)> script)
+        : Dialog(kTestTemplate), script_(std::move(script)) {}
+
+    Button button;
+    bool initialised = false;
+    int cancels = 0;
+
+  protected:
+    BOOL OnInitDialog() override {
+        initialised = true;
+        button.SubclassItem(Handle(), 502);
+        PostMessageA(Handle(), WM_APP, 0, 0);
+        return TRUE;
+    }
+    void OnCancel() override {
+        ++cancels;
+        Dialog::OnCancel();
+    }
+    bool OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) override {
+        if (message == WM_APP) {
+            script_(*this);
+            result = 0;
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    std::function<void(ScriptedDialog&)> script_;
+};
+
+TEST(DialogFramework, OkAndCancelEndTheModalLoop) {
+    ScriptedDialog ok([](ScriptedDialog& d) { PostMessageA(d.Handle(), WM_COMMAND, IDOK, 0); });
+    EXPECT_EQ(ok.DoModal(), IDOK);
+    EXPECT_TRUE(ok.initialised);
+    EXPECT_EQ(ok.Handle(), nullptr);
+
+    // Escape reaches a dialog as the IDCANCEL command.
+    ScriptedDialog escape([](ScriptedDialog& d) { PostMessageA(d.Handle(), WM_COMMAND, IDCANCEL, 0); });
+    EXPECT_EQ(escape.DoModal(), IDCANCEL);
+    EXPECT_EQ(escape.cancels, 1);
+
+    ScriptedDialog close([](ScriptedDialog& d) { PostMessageA(d.Handle(), WM_CLOSE, 0, 0); });
+    EXPECT_EQ(close.DoModal(), IDCANCEL);
+    EXPECT_EQ(close.cancels, 1);
+}
+
+TEST(DialogFramework, ControlGetsItsOwnNotificationsAndSurvivesExceptions) {
+    ScriptedDialog dialog([](ScriptedDialog& d) {
+        SendMessageA(d.button.Handle(), BM_CLICK, 0, 0);
+        SendMessageA(d.button.Handle(), BM_CLICK, 0, 0);
+        SendMessageA(d.button.Handle(), WM_USER + 7, 0, 0);
+        EXPECT_EQ(Control::FromHandle(d.button.Handle()), &d.button);
+        EXPECT_EQ(Control::FromHandle(d.Item(501)), nullptr);
+        PostMessageA(d.Handle(), WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.button.clicks, 2);
+    EXPECT_EQ(dialog.button.ownMessages, 1);
+    EXPECT_EQ(dialog.button.Handle(), nullptr) << "detached when its window went";
+}
+
+TEST(DialogFramework, ModelessDialogLivesUntilDestroyed) {
+    struct Modeless : Dialog {
+        Modeless() : Dialog(kTestTemplate) {}
+    } dialog;
+    ASSERT_TRUE(dialog.Create());
+    HWND window = dialog.Handle();
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_EQ(WindowText(dialog.Item(501)), "A label");
+    SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(dialog.Handle(), nullptr);
+}
+
+TEST(DialogFramework, MissingTemplateFails) {
+    struct Missing : Dialog {
+        Missing() : Dialog(4999) {}
+    } dialog;
+    EXPECT_EQ(dialog.DoModal(), -1);
+}
+
+} // namespace
