@@ -8,8 +8,6 @@ class QuellwardenApp : public Application {
     BOOL InitInstance() override;
     int ExitInstance() override;
 
-    EventLog& Log() { return eventLog_; }
-
   private:
     EventLog eventLog_;
     bool comInitialised_ = false;

@@ -11,6 +11,11 @@ struct CommandLineCase {
     bool noSplash;
 };
 
+void PrintTo(const CommandLineCase& c, std::ostream* out) {
+    for (const auto& arg : c.args)
+        *out << '[' << arg << ']';
+}
+
 class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLineTest, TargetsAndSwitches) {

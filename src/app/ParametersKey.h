@@ -1,0 +1,18 @@
+#pragma once
+// The registry key that holds the program's settings, and the five small
+// operations on it. Each names its root, path and value; the read operations
+// leave their out-parameter untouched when the value cannot be read.
+
+#include "platform/Win32.h"
+
+#include <string>
+
+inline constexpr char ParametersKey[] = "Software\\Velmor\\Quellwarden\\Parameters";
+
+// Makes sure the key exists; tells the user when it cannot be made.
+int CreateBranch(HKEY root, const char* path);
+LONG ReadDword(HKEY root, const char* path, const char* name, DWORD& out);
+// At most 500 bytes, terminator included.
+LONG ReadString(HKEY root, const char* path, const char* name, std::string& out);
+LONG WriteDword(HKEY root, const char* path, const char* name, DWORD type, DWORD value);
+LONG WriteString(HKEY root, const char* path, const char* name, DWORD type, const std::string& text);
