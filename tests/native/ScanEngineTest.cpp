@@ -1,0 +1,158 @@
+#include "scan/ScanEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Indicator = ScanActions::Indicator;
+
+class ScanEngineTest : public ::testing::Test {
+  protected:
+    ScanEngineTest() {
+        list.SetNames({"notepad.exe"});
+        list.frequency = 15;
+    }
+
+    void ScanningOn() {
+        list.autoStart = 1;
+        list.active = 1;
+    }
+
+    // Ticks until a pass is asked for; the number of ticks it took, or -1 within limit.
+    int TicksToPass(int limit = 100) {
+        for (int tick = 1; tick <= limit; ++tick) {
+            if (engine.Tick(list).runPass)
+                return tick;
+        }
+        return -1;
+    }
+
+    ScanList list;
+    ScanEngine engine;
+};
+
+TEST_F(ScanEngineTest, FirstTickFillsTheListOnce) {
+    const ScanActions first = engine.Tick(list);
+    EXPECT_TRUE(first.refreshList);
+    EXPECT_EQ(first.indicator, Indicator::Unchanged);
+    EXPECT_EQ(first.progress, -1);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_FALSE(engine.Tick(list).refreshList);
+}
+
+TEST_F(ScanEngineTest, AutoStartShowsTheIndicatorAtTheFirstTickAndTheBarCounts) {
+    ScanningOn();
+    const ScanActions first = engine.Tick(list);
+    EXPECT_TRUE(first.refreshList);
+    EXPECT_EQ(first.indicator, Indicator::Show);
+    EXPECT_EQ(first.progress, 0);
+    EXPECT_EQ(engine.Tick(list).progress, 1);
+    EXPECT_EQ(engine.Tick(list).indicator, Indicator::Unchanged);
+}
+
+TEST_F(ScanEngineTest, PassEveryFrequencySecondsAndRefreshTwoTicksAfterIt) {
+    ScanningOn();
+    EXPECT_EQ(TicksToPass(), 16); // the first tick starts the count at 0
+    engine.EndPass(2);
+    EXPECT_FALSE(engine.Tick(list).refreshList);
+    const ScanActions second = engine.Tick(list);
+    EXPECT_TRUE(second.refreshList);
+    EXPECT_EQ(second.progress, 2);
+    EXPECT_EQ(TicksToPass(), 13); // 15 seconds after the pass
+    engine.EndPass(0);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(engine.Tick(list).refreshList); // nothing ended, nothing to refresh
+}
+
+TEST_F(ScanEngineTest, NoPassWithAnEmptyListOrWithScanningOff) {
+    ScanningOn();
+    list.SetNames({});
+    list.frequency = 3;
+    std::vector<int32_t> bar;
+    for (int i = 0; i < 8; ++i) {
+        const ScanActions actions = engine.Tick(list);
+        EXPECT_FALSE(actions.runPass);
+        bar.push_back(actions.progress);
+    }
+    EXPECT_EQ(bar, (std::vector<int32_t>{0, 1, 2, 3, 1, 2, 3, 1})); // the counter cycles
+
+    ScanEngine idle;
+    ScanList off;
+    off.SetNames({"notepad.exe"});
+    off.frequency = 1;
+    for (int i = 0; i < 5; ++i) {
+        const ScanActions actions = idle.Tick(off);
+        EXPECT_FALSE(actions.runPass);
+        EXPECT_EQ(actions.progress, -1);
+    }
+}
+
+TEST_F(ScanEngineTest, FrequencyZeroOrOnePassesAtEveryTick) {
+    ScanningOn();
+    for (int32_t frequency : {0, 1}) {
+        ScanEngine fresh;
+        list.frequency = frequency;
+        // The first tick only starts the count at 0, which is already frequency 0.
+        if (fresh.Tick(list).runPass) {
+            EXPECT_EQ(frequency, 0);
+            fresh.EndPass(0);
+        } else {
+            EXPECT_EQ(frequency, 1);
+        }
+        for (int tick = 0; tick < 4; ++tick) {
+            EXPECT_TRUE(fresh.Tick(list).runPass) << frequency << " " << tick;
+            fresh.EndPass(0);
+        }
+    }
+}
+
+TEST_F(ScanEngineTest, AManualKillRestartsTheInterval) {
+    ScanningOn();
+    for (int i = 0; i < 10; ++i)
+        ASSERT_FALSE(engine.Tick(list).runPass);
+    engine.KillsEnded(1);
+    EXPECT_FALSE(engine.Tick(list).refreshList);
+    const ScanActions second = engine.Tick(list);
+    EXPECT_TRUE(second.refreshList);
+    EXPECT_EQ(second.progress, 2); // the bar starts again from the kill
+    EXPECT_EQ(TicksToPass(), 13);  // 15 seconds after the kill
+}
+
+TEST_F(ScanEngineTest, APassIsNotReentered) {
+    ScanningOn();
+    list.frequency = 2;
+    ASSERT_EQ(TicksToPass(), 3);
+    // The pass waits in a dialog; the timer keeps ticking.
+    EXPECT_EQ(TicksToPass(10), -1);
+    EXPECT_FALSE(engine.SettingsAdopted(list).runPass);
+    engine.EndPass(0);
+    EXPECT_EQ(TicksToPass(), 2);
+}
+
+TEST_F(ScanEngineTest, AdoptedSettings) {
+    list.SetNames({}); // the pass runs even with nothing to find
+    list.active = 1;
+    const ScanActions on = engine.SettingsAdopted(list);
+    EXPECT_TRUE(on.runPass);
+    EXPECT_EQ(on.indicator, Indicator::Show);
+    engine.EndPass(0);
+
+    list.active = 0;
+    const ScanActions off = engine.SettingsAdopted(list);
+    EXPECT_FALSE(off.runPass);
+    EXPECT_EQ(off.indicator, Indicator::Hide);
+}
+
+TEST(ScanPass, BatchHoldsTheNamesInUseInOrder) {
+    ScanList list;
+    list.SetNames({"notepad.exe", "calc.exe"});
+    list.names[2] = "stray.exe";
+    const KillBatch batch = PassBatch(list);
+    ASSERT_EQ(batch.Count(), 2);
+    EXPECT_EQ(batch.Targets()[0].name, "notepad.exe");
+    EXPECT_EQ(batch.Targets()[1].name, "calc.exe");
+    EXPECT_EQ(batch.Targets()[1].path, "");
+    EXPECT_EQ(batch.Targets()[1].ids[0], KillTarget::kEmpty);
+}
+
+} // namespace
