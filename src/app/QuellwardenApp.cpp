@@ -1,5 +1,6 @@
 #include "app/QuellwardenApp.h"
 
+#include "about/SplashWindow.h"
 #include "app/AppTitle.h"
 #include "app/CommandLineOptions.h"
 #include "process/MessageBoxQuestions.h"
@@ -24,10 +25,29 @@ BOOL QuellwardenApp::InitInstance() {
     ParseCommandLine(options);
 
     if (processes.Batch().Count() > 0) {
+        if (!options.noSplash)
+            ShowSplash();
         MessageBoxQuestions questions;
         processes.KillTargets(options.confirm, true, questions, eventLog_);
+    } else {
+        ShowSplash();
     }
     return FALSE;
+}
+
+void QuellwardenApp::ShowSplash() {
+    SplashWindow splash;
+    if (!splash.Create())
+        return;
+    ShowWindow(splash.Handle(), SW_SHOW);
+    UpdateWindow(splash.Handle());
+    while (splash.State() > 0) {
+        const bool quitMet = !PumpPendingMessages();
+        // Sleep until the next message rather than spin. A quit message met
+        // here is posted again for later, so it is always waiting: poll then.
+        if (splash.State() > 0 && !quitMet)
+            WaitMessage();
+    }
 }
 
 int QuellwardenApp::ExitInstance() {

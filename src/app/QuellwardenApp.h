@@ -9,6 +9,9 @@ class QuellwardenApp : public Application {
     int ExitInstance() override;
 
   private:
+    // Shows the splash and returns when it has closed.
+    void ShowSplash();
+
     EventLog eventLog_;
     bool comInitialised_ = false;
 };

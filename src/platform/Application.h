@@ -22,6 +22,10 @@ class Application {
 
     HINSTANCE Instance() const { return instance_; }
 
+    // Dispatches the messages already queued; false when a quit message was
+    // met (it is posted again for whoever waits for it).
+    static bool PumpPendingMessages();
+
   protected:
     int exitCode_ = 0;
 

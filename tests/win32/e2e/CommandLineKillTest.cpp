@@ -66,23 +66,23 @@ TEST_F(CommandLineKillTest, NamedHelpersAreKilledOthersRunOn) {
 }
 
 TEST_F(CommandLineKillTest, BadInputEndsCleanlyWithOnlyStartLines) {
-    ASSERT_TRUE(RunQuellwarden("no_such_program"));
-    std::string many;
+    ASSERT_TRUE(RunQuellwarden("no_such_program /NO_SPLASH"));
+    std::string many = "/NO_SPLASH";
     for (int i = 0; i < 300; ++i)
         many += " nothing" + std::to_string(i);
     ASSERT_TRUE(RunQuellwarden(many));
-    ASSERT_TRUE(RunQuellwarden("/NOSPLASH \"\""));
+    ASSERT_TRUE(RunQuellwarden("/NO_SPLASH \"\""));
     EXPECT_EQ(LogEntries(logPath), (Lines{"<start>", "", "", "<start>", "", "", "<start>", ""}));
 }
 
 TEST_F(CommandLineKillTest, LockedLogDoesNotStopTheKill) {
-    ASSERT_TRUE(RunQuellwarden("no_such_program"));
+    ASSERT_TRUE(RunQuellwarden("no_such_program -no_splash"));
     RunningProcess closer(dir.Helper("closer"));
     closer.WaitForWindow();
     {
         UniqueFile lock(CreateFileA(logPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(lock);
-        ASSERT_TRUE(RunQuellwarden(dir.HelperName("closer")));
+        ASSERT_TRUE(RunQuellwarden(dir.HelperName("closer") + " /NO_SPLASH"));
     }
     EXPECT_FALSE(closer.IsRunning());
     EXPECT_EQ(LogEntries(logPath), (Lines{"<start>", ""}));

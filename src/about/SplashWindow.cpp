@@ -1,0 +1,68 @@
+#include "about/SplashWindow.h"
+
+#include "app/AppTitle.h"
+#include "appearance/PictureFit.h"
+
+namespace {
+constexpr int kPictureArea = 1020;
+constexpr int kTitleLine = 1024;
+constexpr int kSplashPicture = 140;
+constexpr std::time_t kMinimumSeconds = 3;
+constexpr std::time_t kMaximumSeconds = 6;
+} // namespace
+
+BOOL SplashWindow::OnInitDialog() {
+    SetDlgItemTextA(Handle(), kTitleLine, AppTitle);
+    GetWindowRect(Item(kPictureArea), &pictureRect_);
+    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&pictureRect_), 2);
+    picture_.Load(kSplashPicture, "IDR_IMG", kPictureFit);
+    startTime_ = std::time(nullptr);
+    // Without ticks the splash stays until it is clicked.
+    if (SetTimer(Handle(), kTimerId, 1000, nullptr) != kTimerId)
+        minimumReached_ = true;
+    return TRUE;
+}
+
+void SplashWindow::OnTick() {
+    // The automatic update check will run here, once, at the first tick.
+    const std::time_t elapsed = std::time(nullptr) - startTime_;
+    if (elapsed >= kMinimumSeconds)
+        minimumReached_ = true;
+    if (elapsed >= kMaximumSeconds)
+        maximumReached_ = true;
+    if (minimumReached_ && maximumReached_) {
+        KillTimer(Handle(), kTimerId);
+        Close();
+    }
+}
+
+void SplashWindow::Close() {
+    state_ = 0;
+    End(0);
+}
+
+bool SplashWindow::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    switch (message) {
+    case WM_TIMER:
+        if (wParam == kTimerId)
+            OnTick();
+        result = 0;
+        return true;
+    case WM_LBUTTONDOWN:
+        Close();
+        result = 0;
+        return true;
+    case WM_ERASEBKGND: {
+        const HDC dc = reinterpret_cast<HDC>(wParam);
+        RECT client;
+        GetClientRect(Handle(), &client);
+        FillRect(dc, &client, GetSysColorBrush(COLOR_3DFACE));
+        if (picture_.IsLoaded())
+            picture_.Draw(dc, pictureRect_);
+        result = TRUE;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
