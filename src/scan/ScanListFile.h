@@ -1,0 +1,17 @@
+#pragma once
+// Reading and writing "Quellwarden.skl" beside the executable.
+
+#include "scan/ScanList.h"
+
+#include <string>
+
+// The file's full path.
+std::string ScanListPath();
+
+// Fills list from the file. A missing file leaves the defaults silently; a file
+// of another format, a damaged or unreadable one is reported in a message box
+// naming it, and the list keeps the values it had. The file is never changed.
+void LoadScanList(const std::string& path, ScanList& list);
+
+// Writes the list (its active flag is not stored); reports a failure naming the file.
+bool SaveScanList(const std::string& path, const ScanList& list);
