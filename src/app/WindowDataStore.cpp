@@ -1,0 +1,74 @@
+#include "app/WindowDataStore.h"
+
+#include "app/ParametersKey.h"
+#include "app/WindowPlacement.h"
+
+namespace {
+
+constexpr char kWindowData[] = "WindowData";
+
+WindowPlacement FromSystem(const WINDOWPLACEMENT& p) {
+    return {p.flags,
+            p.showCmd,
+            {p.ptMinPosition.x, p.ptMinPosition.y},
+            {p.ptMaxPosition.x, p.ptMaxPosition.y},
+            {p.rcNormalPosition.left, p.rcNormalPosition.top, p.rcNormalPosition.right,
+             p.rcNormalPosition.bottom}};
+}
+
+WINDOWPLACEMENT ToSystem(const WindowPlacement& p) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    placement.flags = p.flags;
+    placement.showCmd = p.showCmd;
+    placement.ptMinPosition = {p.minPosition.x, p.minPosition.y};
+    placement.ptMaxPosition = {p.maxPosition.x, p.maxPosition.y};
+    placement.rcNormalPosition = {p.normalPosition.left, p.normalPosition.top, p.normalPosition.right,
+                                  p.normalPosition.bottom};
+    return placement;
+}
+
+// Centres the window in the work area of its monitor.
+void Centre(HWND window) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& area = monitor.rcWork;
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    SetWindowPos(window, nullptr, area.left + (area.right - area.left - width) / 2,
+                 area.top + (area.bottom - area.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
+void SaveWindowData(HWND window) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(window, &placement))
+        return;
+    const WindowPlacement stored = PlacementToSave(FromSystem(placement), IsZoomed(window) != FALSE);
+    WriteString(HKEY_CURRENT_USER, ParametersKey, kWindowData, REG_SZ, FormatWindowData(stored));
+}
+
+bool RestoreWindowData(HWND window) {
+    std::string text;
+    ReadString(HKEY_CURRENT_USER, ParametersKey, kWindowData, text);
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (text.empty()) {
+        Centre(window);
+        GetWindowPlacement(window, &placement);
+        placement.showCmd = SW_SHOWNORMAL;
+    } else {
+        const auto parsed = ParseWindowData(text);
+        if (!parsed)
+            return false;
+        placement = ToSystem(PlacementToRestore(*parsed));
+    }
+    SetWindowPlacement(window, &placement);
+    return true;
+}
