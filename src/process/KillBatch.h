@@ -2,16 +2,12 @@
 // The input of every kill: up to 200 targets, each a name with up to 25
 // process ids, plus the banner look the kill's dialogs should wear.
 
+#include "appearance/BannerValues.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct BannerValues {
-    uint32_t titleColour = 0x00FFFFFF;    // COLORREF 0x00BBGGRR
-    uint32_t subTitleColour = 0x00FFFFFF; // COLORREF
-    int32_t textureNdx = 0;               // index into the texture table
-};
 
 struct KillTarget {
     static constexpr int kSlots = 25;

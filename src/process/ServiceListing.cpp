@@ -21,6 +21,9 @@ std::string_view TrimBlanks(std::string_view text) {
 // The services text runs from after the opening quote to the end of the line,
 // so the last service still carries the closing quote.
 std::vector<std::string> SplitServices(std::string_view text) {
+    // The utility's word for a host that carries no service.
+    if (text == "N/A\"")
+        return {};
     std::vector<std::string> services;
     while (static_cast<int>(services.size()) < kMaxListedServices) {
         const size_t comma = text.find(',');

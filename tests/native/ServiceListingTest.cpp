@@ -15,7 +15,7 @@ TEST(ServiceListing, ServicesOfTheProcessInListingOrder) {
         {R"("svchost.exe","1234","RpcSs")", {"RpcSs"}},
         {R"("svchost.exe","1234","RpcSs,TermService,Dnscache")",
          {"RpcSs", "TermService", "Dnscache"}},
-        {"  \"svchost.exe\",\"1234\",\"N/A\"\t", {"N/A"}},
+        {"  \"svchost.exe\",\"1234\",\"N/A\"\t", {}},
         // The last character goes whatever it is: a line cut while being written
         // loses its last letter, as the listing has always done.
         {R"("svchost.exe","1234","RpcSs,Dhcp)", {"RpcSs", "Dhc"}},

@@ -142,7 +142,14 @@ std::vector<std::string> MessageBoxAnswerer::Texts() {
 
 void MessageBoxAnswerer::Watch() {
     while (!stop_) {
-        HWND box = FindWindowA("#32770", caption_.c_str());
+        // Only our own boxes: test programs run side by side with the same caption.
+        HWND box = nullptr;
+        while ((box = FindWindowExA(nullptr, box, "#32770", caption_.c_str()))) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(box, &owner);
+            if (owner == GetCurrentProcessId())
+                break;
+        }
         if (box && IsWindowVisible(box)) {
             char text[2048] = {};
             // The message text is the box's static control 0xFFFF.
