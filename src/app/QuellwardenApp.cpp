@@ -3,6 +3,7 @@
 #include "about/SplashWindow.h"
 #include "app/AppTitle.h"
 #include "app/CommandLineOptions.h"
+#include "app/MainDialog.h"
 #include "process/MessageBoxQuestions.h"
 #include "process/ProcessComponent.h"
 
@@ -31,6 +32,9 @@ BOOL QuellwardenApp::InitInstance() {
         processes.KillTargets(options.confirm, true, questions, eventLog_);
     } else {
         ShowSplash();
+        MessageBoxQuestions questions;
+        MainDialog main(eventLog_, questions);
+        main.DoModal();
     }
     return FALSE;
 }

@@ -70,6 +70,25 @@ Rect BannerStripRect(const Rect& ownerClient, BannerSide side, int size) {
     return r;
 }
 
+Rect BannerEdgeLine(const Rect& strip, BannerSide side) {
+    Rect r = strip;
+    switch (side) {
+    case BannerSide::Left:
+        r.left = r.right - 1;
+        break;
+    case BannerSide::Right:
+        r.right = r.left + 1;
+        break;
+    case BannerSide::Top:
+        r.top = r.bottom - 1;
+        break;
+    case BannerSide::Bottom:
+        r.bottom = r.top + 1;
+        break;
+    }
+    return r;
+}
+
 CaptionSlots CaptionButtonSlots(int buttonFlags) {
     const bool minimise = buttonFlags & kMinimiseFlag;
     const bool maximise = buttonFlags & kMaximiseFlag;

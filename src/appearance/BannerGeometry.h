@@ -25,6 +25,9 @@ Rect ShiftedChildRect(const Rect& child, BannerSide side, int size = kBannerSize
 // The strip within the owner's client rectangle.
 Rect BannerStripRect(const Rect& ownerClient, BannerSide side, int size = kBannerSize);
 
+// The one-pixel line along the strip's side that faces the owner's interior.
+Rect BannerEdgeLine(const Rect& strip, BannerSide side);
+
 // Caption buttons: control ids and their flags.
 constexpr int kMinimiseButtonId = 48000;
 constexpr int kMaximiseButtonId = 48001;

@@ -59,3 +59,13 @@ int ScrolledPosition(StripScroll code, int position, int maximum, int count, int
     }
     return position;
 }
+
+std::vector<Point> DisabledCellDots(const Rect& picture) {
+    std::vector<Point> dots;
+    for (int y = picture.top + 2; y < picture.bottom - 4; ++y) {
+        const int shift = (y - picture.top) % 2;
+        for (int x = picture.left + 2 + shift; x < picture.right - 4; x += 2)
+            dots.push_back({x, y});
+    }
+    return dots;
+}

@@ -5,6 +5,7 @@
 #include "platform/Geometry.h"
 
 #include <optional>
+#include <vector>
 
 constexpr int kStripScrollBarHeight = 12;
 
@@ -46,3 +47,8 @@ enum class StripScroll : int {
 // The position after a scroll message; a page is a tenth of the cells, at least one.
 // thumb is the message's thumb position; codes not listed leave the position unchanged.
 int ScrolledPosition(StripScroll code, int position, int maximum, int count, int thumb);
+
+// The grey dots over a disabled cell's picture rectangle: every second pixel of each row,
+// one further right on every other row, from 2 pixels inside the top-left corner to
+// 4 pixels short of the right and bottom edges.
+std::vector<Point> DisabledCellDots(const Rect& picture);

@@ -27,7 +27,11 @@ void Follow(AnchorMode mode, int& low, int& high, int change, int newLength, dou
     case AnchorMode::Proportional: {
         if (!std::isfinite(ratio) || ratio == -1)
             break;
-        const double at = std::trunc(newLength * ratio / (ratio + 1));
+        // The share (left / initial length) of a whole length is a whole number or at
+        // least 1 / initial length away from one. Rounding in the ratio can leave a whole
+        // number a hair short, and truncation would lose a pixel; a nudge far below that
+        // distance keeps it.
+        const double at = std::trunc(newLength * ratio / (ratio + 1) * (1 + 1e-12));
         if (at < std::numeric_limits<int>::min() || at > std::numeric_limits<int>::max())
             break;
         const int size = high - low;

@@ -46,6 +46,26 @@ TEST_F(MainWindowAnchors, EachResizeCountsFromThePreviousOne) {
     EXPECT_TRUE(layout.Anchors()[1].excludeFromErase);
 }
 
+TEST(AnchorLayout, ProportionalShareOfAWholePixelIsKept) {
+    // Each share of the new width is a whole number that the ratio, in floating point,
+    // misses by a hair; a height-only change must not shift the control either.
+    struct Case {
+        int left;
+        int width;
+        int expected;
+    };
+    for (const Case c : {Case{16, 400, 16}, Case{16, 500, 20}, Case{36, 600, 54},
+                         Case{100, 600, 150}, Case{100, 500, 125}}) {
+        AnchorLayout layout;
+        layout.SetInitialSize({400, 300});
+        layout.Add(1, AnchorMode::Proportional, AnchorMode::Stay, false,
+                   {c.left, 10, c.left + 20, 30});
+        layout.Resize({c.width, 320});
+        EXPECT_EQ(layout.Anchors()[0].rect.left, c.expected) << c.left << " of " << c.width;
+        EXPECT_EQ(layout.Anchors()[0].rect.Width(), 20);
+    }
+}
+
 TEST(AnchorLayout, ProportionalWithoutAUsableRatioStaysPut) {
     AnchorLayout layout;
     layout.SetInitialSize({400, 300});

@@ -36,6 +36,14 @@ TEST(BannerGeometry, StripLiesAlongItsSideOfTheClientArea) {
     EXPECT_EQ(BannerStripRect(client, BannerSide::Right), (Rect{350, 0, 400, 350}));
 }
 
+TEST(BannerGeometry, EdgeLineFacesTheOwnersInterior) {
+    const Rect strip{10, 20, 410, 70};
+    EXPECT_EQ(BannerEdgeLine(strip, BannerSide::Top), (Rect{10, 69, 410, 70}));
+    EXPECT_EQ(BannerEdgeLine(strip, BannerSide::Bottom), (Rect{10, 20, 410, 21}));
+    EXPECT_EQ(BannerEdgeLine(strip, BannerSide::Left), (Rect{409, 20, 410, 70}));
+    EXPECT_EQ(BannerEdgeLine(strip, BannerSide::Right), (Rect{10, 20, 11, 70}));
+}
+
 TEST(BannerGeometry, SideFlagsAreTestedLeftRightTopBottom) {
     EXPECT_EQ(BannerSideOf(2), BannerSide::Top);
     EXPECT_EQ(BannerSideOf(8), BannerSide::Bottom);

@@ -82,4 +82,13 @@ TEST(StripScrolling, PagesAreATenthOfTheCellsAndAtLeastOne) {
     EXPECT_EQ(ScrolledPosition(StripScroll::PageRight, 37, 39, 40, 0), 37);
 }
 
+TEST(StripLayout, DisabledCellDotsFormACheckerboardInsideThePicture) {
+    const auto dots = DisabledCellDots({10, 20, 20, 28});
+    // Rows 22..23, columns 12..15: rows alternate between even and odd columns.
+    const std::vector<Point> expected{{12, 22}, {14, 22}, {13, 23}, {15, 23}};
+    EXPECT_EQ(dots, expected);
+    EXPECT_TRUE(DisabledCellDots({0, 0, 6, 6}).empty());
+    EXPECT_TRUE(DisabledCellDots({0, 0, 0, 0}).empty());
+}
+
 } // namespace

@@ -1,0 +1,302 @@
+#include "app/MainDialog.h"
+
+#include "app/ParametersKey.h"
+#include "app/Settings.h"
+#include "app/WindowDataStore.h"
+#include "appearance/DialogBanner.h"
+#include "appearance/GridBackground.h"
+#include "appearance/PictureFit.h"
+#include "appearance/TextureTable.h"
+#include "log/LogViewerDialog.h"
+#include "platform/AppMessageBox.h"
+#include "platform/WaitCursor.h"
+#include "res/ResourceIds.h"
+#include "scan/ScanListFile.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <cstdio>
+
+namespace {
+
+// Controls of the template.
+constexpr int kProcessCount = 1019;
+constexpr int kScanActive = 1147;
+constexpr int kScanProgress = 1148;
+constexpr int kLogoArea = 1082;
+constexpr int kGrid = 1018;
+constexpr int kKill = 1000;
+constexpr int kScanSettings = 1006;
+constexpr int kRefresh = 1004;
+constexpr int kViewLog = 1021;
+constexpr int kOptions = 1098;
+constexpr int kAbout = 1002;
+constexpr int kContextKill = 32790;
+
+constexpr int kProductLogo = 156;
+constexpr char kProductPage[] = "http://www.velmor.example/quellwarden.php";
+
+struct ButtonStyle {
+    int id;
+    int icon; // 0: none
+};
+// In the order they are styled.
+constexpr std::array<ButtonStyle, 7> kButtons = {{{kKill, 153},
+                                                  {kScanSettings, 0},
+                                                  {kRefresh, 144},
+                                                  {kOptions, 179},
+                                                  {kViewLog, 155},
+                                                  {kAbout, 152},
+                                                  {IDOK, 156}}};
+
+} // namespace
+
+MainDialog::MainDialog(EventLog& log, KillQuestions& questions)
+    : ResizingDialog(kTemplate), log_(log), questions_(questions),
+      windowIcon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APPLICATION_ICON))) {
+    productLogo_.Load(kProductLogo, "IDR_IMG", kPictureFit);
+}
+
+BOOL MainDialog::OnInitDialog() {
+    ResizingDialog::OnInitDialog();
+    appearance_ = ReadAppearance();
+
+    banner_.AttachAndConfigure(Handle(), DialogBannerConfig(appearance_.Banner(),
+                                                            kMinimiseFlag | kMaximiseFlag | kCloseFlag));
+    CreateBranch(HKEY_CURRENT_USER, ParametersKey);
+
+    for (int label : {kProcessCount, kLogoArea, kScanActive})
+        AddTransparentLabel(label);
+    SetResizable(true, true);
+    HideGripper();
+    AddAnchor(kGrid, AnchorMode::Stretch, AnchorMode::Stretch, true);
+    for (int id : {kKill, kScanSettings, kRefresh, kViewLog, kOptions, kAbout, IDOK})
+        AddAnchor(id, AnchorMode::Stay, AnchorMode::Move, true);
+    AddAnchor(kLogoArea, AnchorMode::Move, AnchorMode::Stay, true);
+    StyleButtons();
+
+    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(windowIcon_));
+    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(windowIcon_));
+
+    RebuildGridBackground(Item(kGrid), static_cast<int>(appearance_.gridTextureNdx));
+    grid_.emplace(Item(kGrid), processes_.DefaultProcessIcon());
+    grid_->Setup(FontWeightOfIndex(appearance_.fontWeightIndex), FontScaleOfIndex(appearance_.fontSizeIndex),
+                 appearance_.gridTextColour);
+    EnableWindow(Item(kKill), FALSE);
+
+    RestoreWindowData(Handle());
+    scanListPath_ = ScanListPath();
+    LoadScanList(scanListPath_, scanList_);
+
+    ShowWindow(Item(kScanActive), SW_HIDE);
+    SetDlgItemTextA(Handle(), kScanActive, "Scan and Kill Active");
+    progress_.Subclass(Item(kScanProgress));
+    ShowWindow(Item(kScanProgress), SW_HIDE);
+    MakeBoldFont();
+    StartTimer();
+    // The update offer of a newer version will open here.
+    return TRUE;
+}
+
+void MainDialog::StyleButtons() {
+    for (size_t i = 0; i < kButtons.size(); ++i) {
+        ShadeButton& button = buttons_[i];
+        button.SubclassItem(Handle(), kButtons[i].id);
+        button.SetShade(ShadeButton::kSoftBump, 8, 10);
+        if (kButtons[i].icon) {
+            button.SetIcon(kButtons[i].icon);
+            button.SetAlignment(1);
+        }
+    }
+}
+
+void MainDialog::MakeBoldFont() {
+    LOGFONTA font{};
+    const auto current = reinterpret_cast<HFONT>(SendMessageA(Item(kScanActive), WM_GETFONT, 0, 0));
+    GetObjectA(current ? current : GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    font.lfWeight = FW_BOLD;
+    boldFont_.Reset(CreateFontIndirectA(&font));
+    for (int id : {kScanActive, kProcessCount})
+        SendMessageA(Item(id), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.Get()), TRUE);
+}
+
+void MainDialog::StartTimer() {
+    if (SetTimer(Handle(), ScanEngine::kTimerId, ScanEngine::kTimerPeriodMs, nullptr) != ScanEngine::kTimerId) {
+        AppMessageBox("Unable to Start Quellwarden Timer !!! Scan and Kill feature is NOT available ...");
+        EnableWindow(Item(kScanSettings), FALSE);
+    }
+}
+
+void MainDialog::OnOK() {
+    SaveWindowData(Handle());
+    End(IDOK);
+}
+
+bool MainDialog::OnCommand(int id, int code, HWND control) {
+    switch (id) {
+    case kKill:
+    case kContextKill:
+        KillSelected();
+        return true;
+    case kRefresh:
+        RefreshList();
+        return true;
+    case kViewLog:
+        ViewLog();
+        return true;
+    case kLogoArea:
+        if (code == STN_CLICKED)
+            OpenProductPage();
+        return true;
+    case kScanSettings: // the scan and kill settings open here
+    case kOptions:      // the appearance options open here
+    case kAbout:        // the about box opens here
+        return true;
+    default:
+        return ResizingDialog::OnCommand(id, code, control);
+    }
+}
+
+void MainDialog::KillSelected() {
+    KillBatch& batch = processes_.Batch();
+    grid_->CollectSelection(batch);
+    batch.banner = appearance_.Banner();
+    const int ended = processes_.KillTargets(true, false, questions_, log_);
+    EnableWindow(Item(kKill), FALSE);
+    engine_.KillsEnded(ended);
+}
+
+void MainDialog::RefreshList() {
+    const int count = grid_->RefreshList();
+    char text[64];
+    std::snprintf(text, sizeof text, "Number of Processes: %d", count);
+    SetDlgItemTextA(Handle(), kProcessCount, text);
+    // The label is transparent: the backdrop under it must be painted again.
+    RECT label;
+    GetWindowRect(Item(kProcessCount), &label);
+    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&label), 2);
+    InvalidateRect(Handle(), &label, TRUE);
+    EnableWindow(Item(kKill), FALSE);
+}
+
+void MainDialog::UpdateKillButton() {
+    EnableWindow(Item(kKill), grid_->KillButtonShouldBeEnabled());
+}
+
+void MainDialog::ViewLog() {
+    LogViewerDialog viewer(Handle(), log_, appearance_.Banner());
+    viewer.DoModal();
+}
+
+void MainDialog::OpenProductPage() {
+    ShellExecuteA(nullptr, "open", kProductPage, nullptr, nullptr, SW_SHOW);
+}
+
+void MainDialog::OnTick() { Apply(engine_.Tick(scanList_)); }
+
+void MainDialog::Apply(const ScanActions& actions) {
+    if (actions.refreshList)
+        RefreshList();
+    if (actions.indicator != ScanActions::Indicator::Unchanged)
+        ShowIndicator(actions.indicator == ScanActions::Indicator::Show);
+    if (actions.progress >= 0)
+        progress_.SetPos(actions.progress);
+    if (actions.runPass)
+        RunScanPass();
+}
+
+void MainDialog::ShowIndicator(bool show) {
+    const int how = show ? SW_SHOW : SW_HIDE;
+    ShowWindow(Item(kScanActive), how);
+    ShowWindow(Item(kScanProgress), how);
+    if (show)
+        progress_.SetRange(0, scanList_.frequency);
+}
+
+void MainDialog::RunScanPass() {
+    WaitCursor wait;
+    ProcessComponent pass;
+    pass.Batch() = PassBatch(scanList_);
+    engine_.EndPass(pass.KillTargets(false, true, questions_, log_));
+}
+
+bool MainDialog::EraseBackground(HDC dc) {
+    if (reloadTexture_) {
+        backdrop_.Load(TextureResourceId(static_cast<int>(appearance_.gridTextureNdx)), "IDR_IMG", kPictureFit);
+        tile_ = backdrop_.PixelSize(dc);
+        if (tile_.cx == 0 || tile_.cy == 0)
+            return false;
+        reloadTexture_ = false;
+    }
+    PaintBackdrop(dc, client_, backdrop_, tile_);
+    RECT logo;
+    GetWindowRect(Item(kLogoArea), &logo);
+    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&logo), 2);
+    if (productLogo_.IsLoaded())
+        productLogo_.Draw(dc, logo);
+    return true;
+}
+
+bool MainDialog::PaintMinimised() {
+    if (!IsIconic(Handle()))
+        return false;
+    PaintScope paint(Handle());
+    SendMessageA(Handle(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(paint.Dc()), 0);
+    RECT client;
+    GetClientRect(Handle(), &client);
+    DrawIcon(paint.Dc(), (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2,
+             (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2, windowIcon_);
+    return true;
+}
+
+bool MainDialog::OnNotify(const NMHDR& header, LRESULT& result) {
+    if (header.idFrom != kGrid)
+        return false;
+    switch (header.code) {
+    case NM_CLICK:
+        UpdateKillButton();
+        result = 0;
+        return true;
+    case LVN_COLUMNCLICK:
+        grid_->HeaderClicked(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
+        result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+    case WM_TIMER:
+        OnTick();
+        result = 0;
+        return true;
+    case WM_ERASEBKGND:
+        result = EraseBackground(reinterpret_cast<HDC>(wParam));
+        return true;
+    case WM_PAINT:
+        if (PaintMinimised()) {
+            result = 0;
+            return true;
+        }
+        return false;
+    case WM_QUERYDRAGICON:
+        result = reinterpret_cast<LRESULT>(windowIcon_);
+        return true;
+    case WM_SIZE: {
+        const bool handled = ResizingDialog::OnMessage(message, wParam, lParam, result);
+        GetClientRect(Handle(), &client_);
+        banner_.Layout();
+        return handled;
+    }
+    case WM_NOTIFY:
+        if (OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return ResizingDialog::OnMessage(message, wParam, lParam, result);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The banner of the program's dialogs: on top, with the title, the maker's
+// address, the application icon and the main window's banner look.
+
+#include "appearance/BannerValues.h"
+#include "appearance/ExtSideBanner.h"
+#include "appearance/TextureTable.h"
+
+inline BannerConfig DialogBannerConfig(const BannerValues& values, int buttonFlags = kCloseFlag) {
+    BannerConfig config;
+    config.titleColour = values.titleColour;
+    config.captionColour = values.subTitleColour;
+    config.textureId = TextureResourceId(values.textureNdx);
+    config.buttonFlags = buttonFlags;
+    return config;
+}

@@ -1,0 +1,120 @@
+#include "appearance/ExtPictButton.h"
+
+#include "appearance/StripLayout.h"
+#include "platform/Gdi.h"
+
+namespace {
+
+constexpr COLORREF kSelectedFrame = 0x00FF0000;
+constexpr COLORREF kDisabledDot = 0x00808080;
+
+void FillColour(HDC dc, const RECT& rect, COLORREF colour) {
+    const COLORREF previous = SetBkColor(dc, colour);
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+    SetBkColor(dc, previous);
+}
+
+// A one-pixel frame: top and left edges in one colour, right and bottom in the other.
+void Draw3dFrame(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
+    FillColour(dc, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
+    FillColour(dc, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
+    FillColour(dc, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+    FillColour(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+}
+
+RECT Shrunk(const RECT& r, int by) {
+    return {r.left + by, r.top + by, r.right - by, r.bottom - by};
+}
+
+} // namespace
+
+bool ExtPictButton::Create(HWND strip, int index, const RECT& rect) {
+    if (!Control::Create("BUTTON", "ExtPictButton", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rect,
+                         strip, kFirstId + index))
+        return false;
+    SetEnabled(enabled_);
+    return true;
+}
+
+void ExtPictButton::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (Handle())
+        EnableWindow(Handle(), enabled);
+}
+
+void ExtPictButton::Draw(HDC dc, const RECT& rect, UINT state) const {
+    const COLORREF light = GetSysColor(COLOR_3DLIGHT);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF dark = GetSysColor(COLOR_3DDKSHADOW);
+    const RECT inner = Shrunk(rect, 1);
+    if (state & ODS_SELECTED) {
+        Draw3dFrame(dc, rect, dark, light);
+        Draw3dFrame(dc, inner, shadow, light);
+    } else if (selected_) {
+        Draw3dFrame(dc, rect, kSelectedFrame, kSelectedFrame);
+        Draw3dFrame(dc, inner, kSelectedFrame, kSelectedFrame);
+    } else {
+        Draw3dFrame(dc, rect, light, dark);
+        Draw3dFrame(dc, inner, light, shadow);
+    }
+
+    const RECT face = Shrunk(rect, 2);
+    // A cell whose picture failed to load (already told) shows only its frame rather
+    // than complaining again on every paint.
+    if (picture_.IsLoaded()) {
+        // Shrinking under the default stretch mode ANDs the dropped pixels together,
+        // which turns textures into coloured noise.
+        const int previousMode = SetStretchBltMode(dc, HALFTONE);
+        POINT previousOrigin{};
+        SetBrushOrgEx(dc, 0, 0, &previousOrigin);
+        picture_.Draw(dc, face);
+        SetBrushOrgEx(dc, previousOrigin.x, previousOrigin.y, nullptr);
+        SetStretchBltMode(dc, previousMode);
+    }
+    if (!enabled_) {
+        for (const Point& dot : DisabledCellDots({face.left, face.top, face.right, face.bottom}))
+            SetPixel(dc, dot.x, dot.y, kDisabledDot);
+    }
+}
+
+bool ExtPictButton::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+    if (message != WM_DRAWITEM)
+        return false;
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    Draw(item->hDC, item->rcItem, item->itemState);
+    result = TRUE;
+    return true;
+}
+
+LRESULT ExtPictButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: {
+        PaintScope paint(Handle());
+        RECT client;
+        GetClientRect(Handle(), &client);
+        Draw(paint.Dc(), client, 0);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 0;
+    case WM_LBUTTONUP:
+        // The strip hears of the click first, so a click on the selected cell keeps it
+        // selected: the strip clears the old selection, then the cell sets its own.
+        SendMessageA(GetParent(Handle()), kPicked, static_cast<WPARAM>(Id()), 0);
+        selected_ = true;
+        break;
+    case WM_MOUSEMOVE:
+        if (!tracking_) {
+            tracking_ = true;
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+            TrackMouseEvent(&track);
+        }
+        break;
+    case WM_MOUSELEAVE:
+        tracking_ = false;
+        break;
+    default:
+        break;
+    }
+    return Default(message, wParam, lParam);
+}

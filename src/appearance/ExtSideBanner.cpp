@@ -1,0 +1,361 @@
+#include "appearance/ExtSideBanner.h"
+
+#include "appearance/PictureFit.h"
+#include "appearance/TileLayout.h"
+
+#include <windowsx.h>
+
+namespace {
+
+constexpr char kClassName[] = "ExtSideBanner";
+// The solid colour is the first of the gradient's two.
+constexpr Colour kColour1 = 0x00FFFFFF;
+constexpr Colour kColour2 = 0x00C08080;
+constexpr Colour kEdgeColour = 0x00000000;
+
+Rect FromRECT(const RECT& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+RECT ToRECT(const Rect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+void RegisterBannerClass() {
+    WNDCLASSA windowClass{};
+    if (GetClassInfoA(GetModuleHandleA(nullptr), kClassName, &windowClass))
+        return;
+    windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    // Should it fail, making the strip fails and the owner is told so.
+    RegisterClassA(&windowClass);
+}
+
+// A font of the given size in tenths of a point on the screen.
+LOGFONTA PointFont(const char* face, int tenthsOfPoint, LONG weight) {
+    LOGFONTA font{};
+    WindowDc screen(nullptr);
+    // Negative: the height of the characters, not of the cell.
+    font.lfHeight = -MulDiv(tenthsOfPoint, GetDeviceCaps(screen.Dc(), LOGPIXELSY), 720);
+    font.lfWeight = weight;
+    font.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(font.lfFaceName, face, LF_FACESIZE);
+    return font;
+}
+
+UniqueGdiObject TurnedFont(LOGFONTA font, int escapement) {
+    font.lfEscapement = escapement;
+    font.lfOrientation = escapement;
+    return UniqueGdiObject(CreateFontIndirectA(&font));
+}
+
+// An owner that cannot tell counts as shown normally.
+bool ShownNormal(HWND window) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    return !GetWindowPlacement(window, &placement) || placement.showCmd == SW_SHOWNORMAL;
+}
+
+void FillSolid(HDC dc, const RECT& rect, Colour colour) {
+    UniqueGdiObject brush(CreateSolidBrush(colour));
+    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
+}
+
+} // namespace
+
+ExtSideBanner::ExtSideBanner()
+    : titleFont_(PointFont("Tahoma Bold", 110, FW_BOLD)),
+      captionFont_(PointFont("Tahoma", 85, FW_NORMAL)) {
+    RegisterBannerClass();
+    // Only the gradient background needs it, and it may be missing.
+    gradientModule_.Reset(LoadLibraryA("MSIMG32.DLL"));
+    if (gradientModule_)
+        gradientFill_ = reinterpret_cast<GradientFillProc>(
+            reinterpret_cast<void*>(GetProcAddress(gradientModule_.Get(), "GradientFill")));
+}
+
+bool ExtSideBanner::AttachAndConfigure(HWND owner, const BannerConfig& config) {
+    if (!IsWindow(owner))
+        return false;
+    SetWindowTextA(owner, config.title.c_str());
+    SetWindowLongPtrA(owner, GWL_STYLE, GetWindowLongPtrA(owner, GWL_STYLE) | WS_SYSMENU);
+
+    owner_ = owner;
+    side_ = config.side;
+    RECT window;
+    GetWindowRect(owner, &window);
+    const Rect grown = AttachedOwnerRect(FromRECT(window), side_);
+    SetWindowPos(owner, nullptr, grown.left, grown.top, grown.Width(), grown.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+
+    for (HWND child = GetWindow(owner, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, owner, reinterpret_cast<POINT*>(&r), 2);
+        const Rect moved = ShiftedChildRect(FromRECT(r), side_);
+        MoveWindow(child, moved.left, moved.top, moved.Width(), moved.Height(), TRUE);
+    }
+
+    RECT client;
+    GetClientRect(owner, &client);
+    if (!Create(kClassName, "", WS_CHILD | WS_VISIBLE,
+                ToRECT(BannerStripRect(FromRECT(client), side_)), owner, kBannerControlId))
+        return false;
+
+    buttonImageBase_ = config.buttonImageBase;
+    const CaptionSlots slots = CaptionButtonSlots(config.buttonFlags);
+    if (config.buttonFlags & kMinimiseFlag)
+        CreateButton(minimise_, kMinimiseButtonId, MinimiseImageBase(buttonImageBase_),
+                     slots.minimise);
+    if (config.buttonFlags & kMaximiseFlag)
+        CreateButton(maximise_, kMaximiseButtonId,
+                     MaximiseImageBase(buttonImageBase_, ShownNormal(owner)), slots.maximise);
+    if (config.buttonFlags & kCloseFlag)
+        CreateButton(close_, kCloseButtonId, CloseImageBase(buttonImageBase_), slots.close);
+
+    title_ = config.title;
+    caption_ = config.caption;
+    LoadBannerIcon(config.iconId);
+    iconPlacement_ = config.iconPlacement;
+    if (config.resourceType != "CBitmap") {
+        LoadTexture(config.textureId, config.resourceType.c_str());
+        mode_ = kBannerTexture;
+    } else {
+        pattern_.Reset(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(config.textureId)));
+        mode_ = kBannerPattern;
+    }
+    titleColour_ = config.titleColour;
+    captionColour_ = config.captionColour;
+    Layout();
+    return true;
+}
+
+void ExtSideBanner::CreateButton(ImgButton& button, int id, int imageBase, int slot) {
+    // Owner-drawn, so the system never paints a push button face over the picture.
+    if (!button.Create("BUTTON", "ImgButton", WS_CHILD | BS_OWNERDRAW,
+                       {0, 0, kCaptionButtonSize, kCaptionButtonSize}, Handle(), id))
+        return;
+    button.SetImages(imageBase);
+    button.SetSlot(slot);
+    button.LoadFace(imageBase);
+}
+
+void ExtSideBanner::LoadBannerIcon(int id) {
+    // Not shared, so that it is ours to destroy.
+    icon_.Reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id),
+                                              IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
+    iconSize_ = {};
+    ICONINFO info{};
+    if (!icon_ || !GetIconInfo(icon_.Get(), &info))
+        return;
+    UniqueGdiObject colour(info.hbmColor);
+    UniqueGdiObject mask(info.hbmMask);
+    BITMAP bitmap{};
+    if (GetObjectA(colour.Get(), sizeof bitmap, &bitmap))
+        iconSize_ = {bitmap.bmWidth, bitmap.bmHeight};
+}
+
+bool ExtSideBanner::LoadTexture(int id, const char* type) {
+    return texture_.Load(id, type, kPictureFit);
+}
+
+void ExtSideBanner::Layout() {
+    if (!Handle() || !owner_)
+        return;
+    RECT client;
+    GetClientRect(owner_, &client);
+    const Rect strip = BannerStripRect(FromRECT(client), side_);
+    SetWindowPos(Handle(), nullptr, strip.left, strip.top, strip.Width(), strip.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+
+    if (maximise_.Handle()) {
+        const int base = MaximiseImageBase(buttonImageBase_, ShownNormal(owner_));
+        maximise_.SetImages(base);
+        maximise_.LoadFace(base);
+        InvalidateRect(maximise_.Handle(), nullptr, FALSE);
+    }
+    // The buttons are children of the strip, so they are placed in its own coordinates.
+    const Rect own{0, 0, strip.Width(), strip.Height()};
+    for (ImgButton* button : {&minimise_, &maximise_, &close_}) {
+        const auto place = CaptionButtonRect(own, button->Slot());
+        if (button->Handle() && place)
+            SetWindowPos(button->Handle(), nullptr, place->left, place->top, place->Width(),
+                         place->Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    }
+    InvalidateRect(owner_, nullptr, TRUE);
+}
+
+const ImgButton* ExtSideBanner::CaptionButton(int id) const {
+    const ImgButton* button = id == kMinimiseButtonId   ? &minimise_
+                              : id == kMaximiseButtonId ? &maximise_
+                              : id == kCloseButtonId    ? &close_
+                                                        : nullptr;
+    return button && button->Handle() ? button : nullptr;
+}
+
+LRESULT ExtSideBanner::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_LBUTTONDOWN:
+        OnClick(lParam);
+        break;
+    case WM_LBUTTONDBLCLK:
+        SendNotifyMessageA(owner_, WM_SYSCOMMAND, ShownNormal(owner_) ? SC_MAXIMIZE : SC_RESTORE,
+                           lParam);
+        break;
+    case kCaptionButtonMessage:
+        OnCaptionButton(wParam, lParam);
+        return 0;
+    default:
+        break;
+    }
+    // What the owner did may have ended the banner's window.
+    return Handle() ? Default(message, wParam, lParam) : 0;
+}
+
+void ExtSideBanner::OnClick(LPARAM lParam) {
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const IconPlacement icon = PlaceIcon(FromRECT(client));
+    const RECT iconRect{icon.origin.x, icon.origin.y, icon.origin.x + iconSize_.cx,
+                        icon.origin.y + iconSize_.cy};
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (icon_ && PtInRect(&iconRect, point))
+        SendMessageA(owner_, kBannerIconMessage, 0, 0);
+    else
+        // A move with the mouse rather than the keyboard: the owner follows the pointer.
+        SendNotifyMessageA(owner_, WM_SYSCOMMAND, SC_MOVE + 1, lParam);
+}
+
+void ExtSideBanner::OnCaptionButton(WPARAM wParam, LPARAM lParam) {
+    switch (wParam) {
+    case kMinimiseButtonId:
+        ShowWindow(owner_, SW_MINIMIZE);
+        break;
+    case kMaximiseButtonId:
+        ShowWindow(owner_, ShownNormal(owner_) ? SW_MAXIMIZE : SW_RESTORE);
+        break;
+    case kCloseButtonId:
+        SendMessageA(owner_, WM_CLOSE, 0, 0);
+        break;
+    default:
+        break;
+    }
+    SendMessageA(owner_, kCaptionButtonMessage, wParam, lParam);
+}
+
+void ExtSideBanner::Paint() {
+    PaintScope paint(Handle());
+    RECT client;
+    GetClientRect(Handle(), &client);
+    MemorySurface surface(client.right, client.bottom);
+    if (surface.IsValid()) {
+        Draw(surface.Dc(), client);
+        BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, surface.Dc(), 0, 0, SRCCOPY);
+    }
+    // The strip was painted over its buttons.
+    for (const ImgButton* button : {&minimise_, &maximise_, &close_})
+        if (button->Handle())
+            InvalidateRect(button->Handle(), nullptr, FALSE);
+}
+
+void ExtSideBanner::Draw(HDC dc, const RECT& rect) const {
+    DrawBackground(dc, rect);
+    DrawContent(dc, rect);
+}
+
+void ExtSideBanner::DrawBackground(HDC dc, const RECT& rect) const {
+    switch (mode_) {
+    case kBannerSolid:
+        FillSolid(dc, rect, kColour1);
+        break;
+    case kBannerGradient:
+        DrawGradient(dc, rect);
+        break;
+    case kBannerPattern: {
+        UniqueGdiObject brush(CreatePatternBrush(static_cast<HBITMAP>(pattern_.Get())));
+        SelectionScope brushScope(dc, brush.Get());
+        SelectionScope penScope(dc, GetStockObject(NULL_PEN));
+        // Without a pen Rectangle leaves the right and bottom edges out: grow it to cover.
+        Rectangle(dc, rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1);
+        break;
+    }
+    case kBannerTexture: {
+        const SIZE tile = texture_.PixelSize(dc);
+        if (!texture_.IsLoaded() || tile.cx <= 0 || tile.cy <= 0)
+            return;
+        for (const Rect& r : CoveringTiles(FromRECT(rect), {tile.cx, tile.cy}))
+            texture_.Draw(dc, ToRECT(r));
+        RECT inner = rect;
+        InflateRect(&inner, -1, -1);
+        DrawEdge(dc, inner);
+        return;
+    }
+    default:
+        return;
+    }
+    DrawEdge(dc, rect);
+}
+
+void ExtSideBanner::DrawGradient(HDC dc, const RECT& rect) const {
+    if (!gradientFill_) {
+        FillSolid(dc, rect, kColour1);
+        return;
+    }
+    const auto vertex = [](LONG x, LONG y, Colour c) {
+        return TRIVERTEX{x,
+                         y,
+                         static_cast<COLOR16>(RedOf(c) << 8),
+                         static_cast<COLOR16>(GreenOf(c) << 8),
+                         static_cast<COLOR16>(BlueOf(c) << 8),
+                         0};
+    };
+    TRIVERTEX ends[2] = {vertex(rect.left, rect.top, kColour1),
+                         vertex(rect.right, rect.bottom, kColour2)};
+    GRADIENT_RECT span{0, 1};
+    // Along the strip: left to right on a top or bottom banner, top to bottom on a side one.
+    const bool alongX = side_ == BannerSide::Top || side_ == BannerSide::Bottom;
+    gradientFill_(dc, ends, 2, &span, 1, alongX ? GRADIENT_FILL_RECT_H : GRADIENT_FILL_RECT_V);
+}
+
+void ExtSideBanner::DrawEdge(HDC dc, const RECT& rect) const {
+    FillSolid(dc, ToRECT(BannerEdgeLine(FromRECT(rect), side_)), kEdgeColour);
+}
+
+IconPlacement ExtSideBanner::PlaceIcon(const Rect& rect) const {
+    return PlaceBannerIcon(rect, side_, iconPlacement_, iconSize_);
+}
+
+Rect ExtSideBanner::DrawIcon(HDC dc, const Rect& rect) const {
+    const IconPlacement icon = PlaceIcon(rect);
+    ::DrawIcon(dc, icon.origin.x, icon.origin.y, icon_.Get());
+    return icon.textRect;
+}
+
+void ExtSideBanner::DrawContent(HDC dc, const RECT& rect) const {
+    const Rect textRect = icon_ ? DrawIcon(dc, FromRECT(rect)) : FromRECT(rect);
+    const BannerTextOrigins origins = BannerTextOriginsFor(textRect, side_, titleFont_.lfHeight);
+    const UniqueGdiObject titleFont = TurnedFont(titleFont_, origins.escapement);
+    const UniqueGdiObject captionFont = TurnedFont(captionFont_, origins.escapement);
+
+    const int saved = SaveDC(dc);
+    SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, titleFont.Get());
+    SetTextColor(dc, titleColour_);
+    TextOutA(dc, origins.title.x, origins.title.y, title_.data(), static_cast<int>(title_.size()));
+
+    SelectObject(dc, captionFont.Get());
+    SetTextColor(dc, captionColour_);
+    CharWidths widths{};
+    GetCharWidthA(dc, 0, 255, widths.data());
+    for (const PlacedChar& placed :
+         LayOutCaption(caption_, textRect, side_, origins.caption, captionFont_.lfHeight, widths))
+        TextOutA(dc, placed.at.x, placed.at.y, &placed.ch, 1);
+    RestoreDC(dc, saved);
+}

@@ -1,0 +1,148 @@
+#include "appearance/GridBackground.h"
+
+#include "appearance/PictureFit.h"
+#include "appearance/TextureTable.h"
+#include "appearance/TileLayout.h"
+#include "platform/AppMessageBox.h"
+#include "platform/Gdi.h"
+#include "platform/ModuleDirectory.h"
+#include "platform/SystemError.h"
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr size_t kMaxErrorText = 255;
+
+// The system's text without its closing line break, as short as a message line allows.
+std::string ErrorText(DWORD code) {
+    std::string text = SystemErrorText(code);
+    const auto end = text.find_last_not_of(" \r\n");
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text.substr(0, kMaxErrorText);
+}
+
+bool WriteAll(HANDLE file, const void* bytes, DWORD length) {
+    DWORD written = 0;
+    return WriteFile(file, bytes, length, &written, nullptr) && written == length;
+}
+
+} // namespace
+
+bool RebuildGridBackground(HWND listView, int textureIndex) {
+    ResourcePicture picture;
+    if (!picture.Load(TextureResourceId(textureIndex), "IDR_IMG", kPictureFit))
+        return false;
+    const std::string path = ProgramFile(kGridBackgroundFile);
+    return SavePictureAsBitmap(picture, path) && SetGridBackgroundImage(listView, path);
+}
+
+bool SavePictureAsBitmap(const ResourcePicture& picture, const std::string& path) {
+    WindowDc screen(nullptr);
+    const SIZE size = picture.PixelSize(screen.Dc());
+    if (size.cx <= 0 || size.cy <= 0)
+        return false;
+
+    // The picture object would save a decoded JPEG as JPEG again: render it into a
+    // bottom-up 24-bit DIB, the layout of a bitmap file, and write that.
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = size.cx;
+    info.biHeight = size.cy;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    const DWORD stride = (static_cast<DWORD>(size.cx) * 3 + 3) & ~DWORD{3};
+    info.biSizeImage = stride * static_cast<DWORD>(size.cy);
+
+    void* bits = nullptr;
+    UniqueGdiObject bitmap(CreateDIBSection(screen.Dc(), reinterpret_cast<BITMAPINFO*>(&info),
+                                            DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueMemoryDc memory(CreateCompatibleDC(screen.Dc()));
+    if (!bitmap || !memory) {
+        AppMessageBox("Unable to Allocate Enough Memory to Read Bitmap File !!!");
+        return false;
+    }
+    {
+        SelectionScope select(memory.Get(), bitmap.Get());
+        PatBlt(memory.Get(), 0, 0, size.cx, size.cy, WHITENESS);
+        picture.Draw(memory.Get(), {0, 0, size.cx, size.cy});
+        GdiFlush();
+    }
+
+    BITMAPFILEHEADER header{};
+    header.bfType = 0x4D42; // "BM"
+    header.bfOffBits = sizeof header + sizeof info;
+    header.bfSize = header.bfOffBits + info.biSizeImage;
+
+    UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file || !WriteAll(file.Get(), &header, sizeof header) ||
+        !WriteAll(file.Get(), &info, sizeof info) ||
+        !WriteAll(file.Get(), bits, info.biSizeImage)) {
+        AppMessageBox("Error writing Bitmap File: " + ErrorText(GetLastError()) + " ..",
+                      MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+HBITMAP TiledOverScreen(const std::string& path) {
+    UniqueGdiObject tile(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    BITMAP size{};
+    if (!tile || !GetObjectA(tile.Get(), sizeof size, &size) || size.bmWidth <= 0 || size.bmHeight <= 0)
+        return nullptr;
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    WindowDc screen(nullptr);
+    HBITMAP tiled = CreateCompatibleBitmap(screen.Dc(), width, height);
+    UniqueMemoryDc from(CreateCompatibleDC(screen.Dc()));
+    UniqueMemoryDc to(CreateCompatibleDC(screen.Dc()));
+    if (!tiled || !from || !to) {
+        if (tiled)
+            DeleteObject(tiled);
+        return nullptr;
+    }
+    {
+        SelectionScope source(from.Get(), tile.Get());
+        SelectionScope target(to.Get(), tiled);
+        for (int y = 0; y < height; y += size.bmHeight)
+            for (int x = 0; x < width; x += size.bmWidth)
+                BitBlt(to.Get(), x, y, size.bmWidth, size.bmHeight, from.Get(), 0, 0, SRCCOPY);
+    }
+    return tiled;
+}
+
+} // namespace
+
+bool SetGridBackgroundImage(HWND listView, const std::string& path) {
+    LVBKIMAGEA image{};
+    image.ulFlags = LVBKIF_SOURCE_URL | LVBKIF_STYLE_TILE;
+    image.pszImage = const_cast<char*>(path.c_str());
+    if (SendMessageA(listView, LVM_SETBKIMAGEA, 0, reinterpret_cast<LPARAM>(&image)))
+        return true;
+
+    // Some list views load no files themselves and do not tile (Wine's): hand
+    // them the bitmap already tiled over a whole screen, so no part of the grid
+    // is ever left unpainted.
+    HBITMAP bitmap = TiledOverScreen(path);
+    if (!bitmap)
+        return false;
+    image = {};
+    image.ulFlags = LVBKIF_SOURCE_HBITMAP | LVBKIF_STYLE_TILE;
+    image.hbm = bitmap;
+    if (SendMessageA(listView, LVM_SETBKIMAGEA, 0, reinterpret_cast<LPARAM>(&image)))
+        return true; // the list view owns it now
+    DeleteObject(bitmap);
+    return false;
+}
+
+void PaintBackdrop(HDC dc, const RECT& client, const ResourcePicture& picture, SIZE tileSize) {
+    if (!picture.IsLoaded())
+        return;
+    const Rect area{client.left, client.top, client.right, client.bottom};
+    for (const Rect& tile : BackdropTiles(area, {tileSize.cx, tileSize.cy}))
+        picture.Draw(dc, {tile.left, tile.top, tile.right, tile.bottom});
+}

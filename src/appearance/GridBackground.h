@@ -1,0 +1,27 @@
+#pragma once
+// The grid texture behind the process grid: written beside the program as a bitmap
+// file that the list view tiles behind its rows, and tiled by the main window around
+// the grid's edges.
+
+#include "appearance/ResourcePicture.h"
+
+#include <string>
+
+constexpr char kGridBackgroundFile[] = "GridBkg.bmp";
+
+// Writes the texture of textureIndex as kGridBackgroundFile in the program's directory and
+// gives it to the list view. False when the picture or the file failed (the user has been
+// told; the grid keeps its previous background) or the list view took neither form.
+bool RebuildGridBackground(HWND listView, int textureIndex);
+
+// The picture at its natural size as a 24-bit bitmap file. False for an empty picture, and
+// after telling the user when memory or the file failed.
+bool SavePictureAsBitmap(const ResourcePicture& picture, const std::string& path);
+
+// Tiles the bitmap file behind the list view's rows: by its path where the list view
+// loads files itself, else as a bitmap loaded here and handed over to the list view.
+bool SetGridBackgroundImage(HWND listView, const std::string& path);
+
+// The main window's backdrop: picture tiles of tileSize pixels on the ring of client that
+// the grid leaves free. Nothing without a picture or a tile size.
+void PaintBackdrop(HDC dc, const RECT& client, const ResourcePicture& picture, SIZE tileSize);

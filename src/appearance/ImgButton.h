@@ -1,0 +1,36 @@
+#pragma once
+// A banner caption button: a push button showing one of three pictures, its normal,
+// hover and pressed faces, and telling its parent (the banner) when it is released over
+// itself.
+
+#include "appearance/ResourcePicture.h"
+#include "platform/Control.h"
+
+// Sent to the parent with wParam = the button's control id, lParam = 0.
+constexpr UINT kCaptionButtonMessage = WM_USER + 225;
+
+class ImgButton : public Control {
+  public:
+    // Faces base (normal), base + 1 (hover) and base + 2 (pressed).
+    void SetImages(int base);
+    void SetSlot(int slot) { slot_ = slot; }
+    int Slot() const { return slot_; }
+    // Loads face id of "IDR_IMG"; failures are told as for any resource picture.
+    bool LoadFace(int id);
+    // The face shown now, 0 before any.
+    int FaceId() const { return faceId_; }
+    int NormalFace() const { return normal_; }
+
+  protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    void ShowFace(int id);
+    void Paint();
+
+    int normal_ = 0;
+    int slot_ = -1;
+    int faceId_ = 0;
+    bool pressed_ = false;
+    ResourcePicture face_;
+};

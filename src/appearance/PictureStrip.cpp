@@ -1,0 +1,184 @@
+#include "appearance/PictureStrip.h"
+
+#include "appearance/StripLayout.h"
+#include "platform/AppMessageBox.h"
+#include "platform/Gdi.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+namespace {
+
+Rect ClientRect(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.left, client.top, client.right, client.bottom};
+}
+
+void Place(HWND window, const Rect& r, bool repaint) {
+    MoveWindow(window, r.left, r.top, r.Width(), r.Height(), repaint);
+}
+
+} // namespace
+
+PictureStrip::~PictureStrip() {
+    Clear(false);
+}
+
+bool PictureStrip::CreateCells(int count, int cellSize) {
+    position_ = 0;
+    Clear(false);
+    count = std::max(count, 0);
+    cells_.reset(new (std::nothrow) ExtPictButton[static_cast<size_t>(count)]);
+    if (!cells_) {
+        AppMessageBox("Unable to Allocate Memory for Image Control !!! End of Job ....");
+        return false;
+    }
+    count_ = count;
+    cellSize_ = cellSize;
+    for (int i = 0; i < count; ++i) {
+        const Rect r = StripCellRect(i, 0, cellSize);
+        if (!cells_[i].Create(Handle(), i, {r.left, r.top, r.right, r.bottom}))
+            AppMessageBox("Unable to Create Window");
+    }
+
+    const Rect client = ClientRect(Handle());
+    if (!scrollBar_) {
+        const Rect bar = StripScrollBarRect(client);
+        scrollBar_ = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | SBS_HORZ, bar.left, bar.top,
+                                     bar.Width(), bar.Height(), Handle(),
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kScrollBarId)),
+                                     GetModuleHandleA(nullptr), nullptr);
+    }
+    SetMaximum(MaxScrollPosition(count, cellSize, client.Width()));
+    return true;
+}
+
+bool PictureStrip::LoadCellPicture(int index, int id, const char* type, DWORD drawFlags) {
+    ExtPictButton* cell = Cell(index);
+    return cell && cell->LoadPicture(id, type, drawFlags);
+}
+
+bool PictureStrip::SetSelected(int index, bool selected) {
+    ExtPictButton* cell = Cell(index);
+    if (!cell)
+        return false;
+    cell->SetSelected(selected);
+    // The strip must know the marked cell, or the next click would leave two cells framed.
+    if (selected)
+        selected_ = index;
+    else if (selected_ == index)
+        selected_ = -1;
+    return true;
+}
+
+void PictureStrip::ScrollTo(int position) {
+    position_ = position;
+    MoveCells();
+}
+
+void PictureStrip::Clear(bool invalidate) {
+    for (int i = 0; i < count_; ++i) {
+        if (HWND cell = cells_[i].Handle())
+            DestroyWindow(cell);
+    }
+    cells_.reset();
+    count_ = 0;
+    if (invalidate && Handle())
+        InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+ExtPictButton* PictureStrip::Cell(int index) const {
+    return (index >= 0 && index < count_) ? &cells_[index] : nullptr;
+}
+
+bool PictureStrip::LayOut() {
+    const Rect client = ClientRect(Handle());
+    const auto layout = LayOutStrip(count_, cellSize_, visibleWidth_, client);
+    if (!layout)
+        return false;
+    RECT window{};
+    GetWindowRect(Handle(), &window);
+    const bool resized =
+        layout->stripSize != Size{window.right - window.left, window.bottom - window.top};
+    if (resized)
+        SetWindowPos(Handle(), nullptr, 0, 0, layout->stripSize.cx, layout->stripSize.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (scrollBar_) {
+        Place(scrollBar_, layout->scrollBar, true);
+        ShowWindow(scrollBar_, layout->showScrollBar ? SW_SHOW : SW_HIDE);
+    }
+    // The thumb must reach the last position on the strip's final width too.
+    if (layout->maximum != maximum_)
+        SetMaximum(layout->maximum);
+    return resized;
+}
+
+void PictureStrip::SetMaximum(int maximum) {
+    maximum_ = maximum;
+    if (scrollBar_)
+        SetScrollRange(scrollBar_, SB_CTL, 0, maximum, TRUE);
+}
+
+void PictureStrip::MoveCells() {
+    if (scrollBar_)
+        SetScrollPos(scrollBar_, SB_CTL, position_, TRUE);
+    for (int i = 0; i < count_; ++i) {
+        if (HWND cell = cells_[i].Handle())
+            Place(cell, StripCellRect(i, position_, cellSize_), true);
+    }
+}
+
+void PictureStrip::CellPicked(int id) {
+    if (ExtPictButton* previous = Cell(selected_)) {
+        previous->SetSelected(false);
+        InvalidateRect(previous->Handle(), nullptr, FALSE);
+    }
+    selected_ = id - ExtPictButton::kFirstId;
+    SendMessageA(GetParent(Handle()), kTexturePicked, static_cast<WPARAM>(Id()), selected_);
+}
+
+LRESULT PictureStrip::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: {
+        const bool resized = LayOut();
+        { PaintScope paint(Handle()); }
+        // The scroll bar and the maximum were measured on the old size: once more on
+        // the new one.
+        if (resized)
+            InvalidateRect(Handle(), nullptr, FALSE);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+    case WM_SIZE:
+        return 0;
+    case WM_HSCROLL:
+        if (scrollBar_ && reinterpret_cast<HWND>(lParam) == scrollBar_) {
+            ScrollTo(ScrolledPosition(static_cast<StripScroll>(LOWORD(wParam)), position_, maximum_,
+                                      count_, HIWORD(wParam)));
+            return 0;
+        }
+        break;
+    case ExtPictButton::kPicked:
+        CellPicked(static_cast<int>(wParam));
+        return 0;
+    case WM_DRAWITEM: {
+        // The cells are our children, so their owner-draw requests come here.
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        LRESULT result = 0;
+        if (Control* cell = Control::FromHandle(item->hwndItem);
+            cell && cell->OnReflected(message, wParam, lParam, result))
+            return result;
+        break;
+    }
+    case WM_DESTROY:
+        Clear(false);
+        if (scrollBar_)
+            DestroyWindow(std::exchange(scrollBar_, nullptr));
+        break;
+    default:
+        break;
+    }
+    return Default(message, wParam, lParam);
+}

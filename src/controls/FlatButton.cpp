@@ -1,0 +1,258 @@
+#include "controls/FlatButton.h"
+
+#include "platform/Dialog.h"
+#include "platform/Gdi.h"
+
+#include <utility>
+
+namespace {
+
+RECT ToRect(const Rect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
+    const UniqueGdiObject brush(CreateSolidBrush(colour));
+    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
+}
+
+// A one-pixel frame, its top and left edges in one colour, its bottom and right in another.
+void Frame3d(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
+    FillSolid(dc, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
+    FillSolid(dc, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
+    FillSolid(dc, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+    FillSolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+}
+
+Size IconSize(HICON icon) {
+    ICONINFO info{};
+    if (!GetIconInfo(icon, &info))
+        return {};
+    const UniqueGdiObject colour(info.hbmColor);
+    const UniqueGdiObject mask(info.hbmMask);
+    BITMAP bitmap{};
+    if (colour) {
+        GetObjectA(colour.Get(), sizeof bitmap, &bitmap);
+        return {bitmap.bmWidth, bitmap.bmHeight};
+    }
+    // A monochrome icon keeps its image and its mask one above the other.
+    GetObjectA(mask.Get(), sizeof bitmap, &bitmap);
+    return {bitmap.bmWidth, bitmap.bmHeight / 2};
+}
+
+} // namespace
+
+bool FlatButton::Subclass(HWND button) {
+    if (!Control::Subclass(button))
+        return false;
+    const LONG_PTR style = GetWindowLongPtrA(button, GWL_STYLE);
+    default_ = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    SetWindowLongPtrA(button, GWL_STYLE, (style & ~BS_TYPEMASK) | BS_OWNERDRAW);
+    Repaint();
+    return true;
+}
+
+FlatButton::ButtonIcon FlatButton::LoadButtonIcon(int id, Size size) {
+    ButtonIcon icon;
+    icon.handle.Reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id),
+                                                    IMAGE_ICON, size.cx, size.cy, 0)));
+    if (icon.handle)
+        icon.size = IconSize(icon.handle.Get());
+    return icon;
+}
+
+bool FlatButton::SetIcon(int normalId, int hoverId, Size size) {
+    ButtonIcon normal = LoadButtonIcon(normalId, size);
+    ButtonIcon hover = hoverId ? LoadButtonIcon(hoverId, size) : ButtonIcon{};
+    if (!normal.handle || (hoverId && !hover.handle))
+        return false;
+    icon_ = std::move(normal);
+    hoverIcon_ = std::move(hover);
+    Repaint();
+    return true;
+}
+
+bool FlatButton::SetAlignment(int alignment) {
+    if (alignment < 0 || alignment > static_cast<int>(IconAlignment::Corner))
+        return false;
+    alignment_ = static_cast<IconAlignment>(alignment);
+    Repaint();
+    return true;
+}
+
+bool FlatButton::SetSwatchMode(int mode) {
+    if (mode < 0 || mode > static_cast<int>(SwatchSide::Right))
+        return false;
+    swatch_ = static_cast<SwatchSide>(mode);
+    Repaint();
+    return true;
+}
+
+void FlatButton::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    Repaint();
+}
+
+void FlatButton::Repaint() {
+    if (Handle())
+        InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+bool FlatButton::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+    case WM_DRAWITEM:
+        Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        result = TRUE;
+        return true;
+    case WM_CTLCOLORBTN:
+        // The button paints every pixel itself: nothing to erase beforehand.
+        result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT FlatButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_MOUSEMOVE: {
+        const LRESULT result = Default(message, wParam, lParam);
+        // A press that started elsewhere does not light the button up.
+        if ((wParam & MK_LBUTTON) && !mouseOver_)
+            return result;
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        SetMouseOver(WindowFromPoint(cursor) == Handle());
+        return result;
+    }
+    case WM_MOUSELEAVE:
+    case WM_KILLFOCUS:
+    case WM_CANCELMODE:
+        SetMouseOver(false);
+        return Default(message, wParam, lParam);
+    case WM_ENABLE: {
+        if (!wParam)
+            SetMouseOver(false);
+        const LRESULT result = Default(message, wParam, lParam);
+        Repaint();
+        return result;
+    }
+    case WM_SYSCOLORCHANGE:
+        Repaint();
+        return Default(message, wParam, lParam);
+    case WM_GETDLGCODE:
+        // An owner-drawn button is no push button to the dialog manager unless it says so;
+        // then Enter and the focus moving between buttons find the default one.
+        return Default(message, wParam, lParam) |
+               (default_ ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+    case BM_SETSTYLE:
+        // The dialog manager switches buttons between default and not; stay owner-drawn.
+        default_ = (wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        return Default(message, (wParam & ~BS_TYPEMASK) | BS_OWNERDRAW, lParam);
+    default:
+        return Default(message, wParam, lParam);
+    }
+}
+
+void FlatButton::SetMouseOver(bool over) {
+    if (over == mouseOver_)
+        return;
+    mouseOver_ = over;
+    if (over) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+        TrackMouseEvent(&track);
+    }
+    Repaint();
+}
+
+void FlatButton::Draw(const DRAWITEMSTRUCT& item) {
+    const int width = item.rcItem.right - item.rcItem.left;
+    const int height = item.rcItem.bottom - item.rcItem.top;
+    // Drawn off-screen and copied at once, so the button never flickers.
+    MemorySurface buffer(width, height);
+    if (!buffer.IsValid())
+        return;
+    const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+    const ItemState state{{0, 0, width, height},
+                          (item.itemState & ODS_SELECTED) != 0,
+                          (item.itemState & ODS_FOCUS) != 0,
+                          disabled,
+                          mouseOver_ && !disabled};
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(Handle(), WM_GETFONT, 0, 0));
+    const SelectionScope fontScope(buffer.Dc(), font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    DrawItem(buffer.Dc(), state);
+    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, buffer.Dc(), 0, 0, SRCCOPY);
+}
+
+void FlatButton::DrawItem(HDC dc, const ItemState& state) {
+    SetBkMode(dc, TRANSPARENT);
+    if (transparent_)
+        CopyParentBackground(dc);
+    else
+        DrawBackground(dc, state);
+    DrawBorder(dc, state);
+
+    const std::string caption = WindowText(Handle());
+    const ButtonContent content =
+        LayOutButton({state.rect.right, state.rect.bottom}, icon_.size, alignment_,
+                     !caption.empty(), swatch_, state.pressed);
+    if (icon_.handle)
+        DrawIcon(dc, state, content.icon);
+    if (!caption.empty())
+        DrawCaption(dc, state, caption, content.caption);
+}
+
+void FlatButton::DrawBackground(HDC dc, const ItemState& state) {
+    FillSolid(dc, state.rect, GetSysColor(COLOR_BTNFACE));
+}
+
+// The parent paints its own background into the button's place, whatever it is made of
+// (a gradient, a texture).
+void FlatButton::CopyParentBackground(HDC dc) {
+    HWND parent = GetParent(Handle());
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    // What a parent leaves unpainted shows the face colour rather than garbage.
+    FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
+    POINT origin{0, 0};
+    MapWindowPoints(Handle(), parent, &origin, 1);
+    const int saved = SaveDC(dc);
+    SetViewportOrgEx(dc, -origin.x, -origin.y, nullptr);
+    SendMessageA(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    RestoreDC(dc, saved);
+}
+
+void FlatButton::DrawBorder(HDC dc, const ItemState& state) {
+    if (state.pressed)
+        Frame3d(dc, state.rect, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+    else if (state.mouseOver)
+        Frame3d(dc, state.rect, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+}
+
+void FlatButton::DrawIcon(HDC dc, const ItemState& state, const Rect& place) {
+    const ButtonIcon& icon =
+        hoverIcon_.handle && (state.mouseOver || state.pressed) ? hoverIcon_ : icon_;
+    DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon.handle.Get()), 0, place.left,
+               place.top, icon.size.cx, icon.size.cy,
+               DST_ICON | (state.disabled ? DSS_DISABLED : DSS_NORMAL));
+}
+
+void FlatButton::DrawCaption(HDC dc, const ItemState& state, const std::string& caption,
+                             const Rect& area) {
+    RECT measured = ToRect(area);
+    DrawTextA(dc, caption.c_str(), -1, &measured, DT_CALCRECT | DT_WORDBREAK);
+    RECT place = ToRect(
+        PlaceCaption(area, {measured.right - measured.left, measured.bottom - measured.top}));
+    constexpr UINT kFormat = DT_WORDBREAK | DT_CENTER;
+    if (state.disabled) {
+        // Embossed: a highlight one pixel down and right, the shadow over it.
+        RECT lower = place;
+        OffsetRect(&lower, 1, 1);
+        SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+        DrawTextA(dc, caption.c_str(), -1, &lower, kFormat);
+        SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
+    } else {
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    }
+    DrawTextA(dc, caption.c_str(), -1, &place, kFormat);
+}
