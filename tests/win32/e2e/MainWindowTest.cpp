@@ -45,6 +45,12 @@ class Program {
     HWND main_ = nullptr;
 };
 
+// The log is written right after the process ends: wait for the line itself.
+bool LogGets(const TestDirectory& dir, const std::string& line) {
+    return WaitUntil([&] { return ReadFileBytes(dir.File("Quellwarden.log")).find(line) != std::string::npos; },
+                     5000);
+}
+
 std::optional<std::string> StoredWindowData() {
     std::string text;
     if (ReadString(HKEY_CURRENT_USER, ParametersKey, "WindowData", text) != ERROR_SUCCESS)
@@ -110,8 +116,7 @@ TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     ASSERT_TRUE(helper.WaitForExit(10000));
     EXPECT_TRUE(WaitUntil([&] { return grid.FindRow(1, name) < 0; }, 6000)) << "refreshed two ticks later";
     EXPECT_FALSE(IsWindowEnabled(program.Item(kKill))) << "a refresh disables the button";
-    const std::string log = ReadFileBytes(dir.File("Quellwarden.log"));
-    EXPECT_NE(log.find(name + ": Kill Process using WM_CLOSE Message"), std::string::npos) << log;
+    EXPECT_TRUE(LogGets(dir, name + ": Kill Process using WM_CLOSE Message"));
 }
 
 TEST(MainWindow, ScanListWithAutoStartKillsAListedProcess) {
@@ -128,10 +133,8 @@ TEST(MainWindow, ScanListWithAutoStartKillsAListedProcess) {
     Program program(dir);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program.Item(kScanActive)) != FALSE; }, 5000));
     EXPECT_TRUE(helper.WaitForExit((15 + 5 + 5) * 1000)) << "killed at the first pass";
-    const std::string log = ReadFileBytes(dir.File("Quellwarden.log"));
-    EXPECT_NE(log.find(ToUpperAscii(dir.HelperName("closer")) + ": Kill Process using WM_CLOSE Message"),
-              std::string::npos)
-        << log;
+    EXPECT_TRUE(LogGets(dir, ToUpperAscii(dir.HelperName("closer")) + ": Kill Process using WM_CLOSE Message"))
+        << ReadFileBytes(dir.File("Quellwarden.log"));
 }
 
 } // namespace
