@@ -7,6 +7,7 @@
 #include "appearance/GridBackground.h"
 #include "appearance/PictureFit.h"
 #include "appearance/TextureTable.h"
+#include "controls/OpenHyperlink.h"
 #include "log/LogViewerDialog.h"
 #include "platform/AppMessageBox.h"
 #include "platform/WaitCursor.h"
@@ -14,7 +15,6 @@
 #include "scan/ScanListFile.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <cstdio>
 
@@ -190,7 +190,7 @@ void MainDialog::ViewLog() {
 }
 
 void MainDialog::OpenProductPage() {
-    ShellExecuteA(nullptr, "open", kProductPage, nullptr, nullptr, SW_SHOW);
+    OpenHyperlink(kProductPage, SW_SHOW);
 }
 
 void MainDialog::OnTick() { Apply(engine_.Tick(scanList_)); }

@@ -61,16 +61,8 @@ void ExtPictButton::Draw(HDC dc, const RECT& rect, UINT state) const {
     const RECT face = Shrunk(rect, 2);
     // A cell whose picture failed to load (already told) shows only its frame rather
     // than complaining again on every paint.
-    if (picture_.IsLoaded()) {
-        // Shrinking under the default stretch mode ANDs the dropped pixels together,
-        // which turns textures into coloured noise.
-        const int previousMode = SetStretchBltMode(dc, HALFTONE);
-        POINT previousOrigin{};
-        SetBrushOrgEx(dc, 0, 0, &previousOrigin);
+    if (picture_.IsLoaded())
         picture_.Draw(dc, face);
-        SetBrushOrgEx(dc, previousOrigin.x, previousOrigin.y, nullptr);
-        SetStretchBltMode(dc, previousMode);
-    }
     if (!enabled_) {
         for (const Point& dot : DisabledCellDots({face.left, face.top, face.right, face.bottom}))
             SetPixel(dc, dot.x, dot.y, kDisabledDot);

@@ -92,8 +92,15 @@ bool ResourcePicture::Draw(HDC dc, const RECT& target) const {
     if (where.IsEmpty())
         return true;
     const SIZE himetric = HimetricSize();
+    // Shrinking under the default stretch mode ANDs the dropped pixels together,
+    // which turns pictures into coloured noise.
+    const int previousMode = SetStretchBltMode(dc, HALFTONE);
+    POINT previousOrigin{};
+    SetBrushOrgEx(dc, 0, 0, &previousOrigin);
     // Pictures are stored bottom-up in HIMETRIC: start at the top and run upwards.
     picture_->Render(dc, where.left, where.top, where.Width(), where.Height(), 0, himetric.cy, himetric.cx,
                      -himetric.cy, nullptr);
+    SetBrushOrgEx(dc, previousOrigin.x, previousOrigin.y, nullptr);
+    SetStretchBltMode(dc, previousMode);
     return true;
 }

@@ -175,7 +175,6 @@ void FlatButton::Draw(const DRAWITEMSTRUCT& item) {
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
     const ItemState state{{0, 0, width, height},
                           (item.itemState & ODS_SELECTED) != 0,
-                          (item.itemState & ODS_FOCUS) != 0,
                           disabled,
                           mouseOver_ && !disabled};
     HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(Handle(), WM_GETFONT, 0, 0));

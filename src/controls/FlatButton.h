@@ -32,7 +32,6 @@ class FlatButton : public Control {
     struct ItemState {
         RECT rect;
         bool pressed;
-        bool focused;
         bool disabled;
         bool mouseOver; // never while disabled
     };
