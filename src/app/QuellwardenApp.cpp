@@ -4,7 +4,7 @@
 #include "app/AppTitle.h"
 #include "app/CommandLineOptions.h"
 #include "app/MainDialog.h"
-#include "process/MessageBoxQuestions.h"
+#include "process/DialogQuestions.h"
 #include "process/ProcessComponent.h"
 
 #include <commctrl.h>
@@ -28,11 +28,11 @@ BOOL QuellwardenApp::InitInstance() {
     if (processes.Batch().Count() > 0) {
         if (!options.noSplash)
             ShowSplash();
-        MessageBoxQuestions questions;
+        DialogQuestions questions;
         processes.KillTargets(options.confirm, true, questions, eventLog_);
     } else {
         ShowSplash();
-        MessageBoxQuestions questions;
+        DialogQuestions questions;
         MainDialog main(eventLog_, questions);
         main.DoModal();
     }

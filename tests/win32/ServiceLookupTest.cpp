@@ -11,46 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <tlhelp32.h>
-
-#include <map>
-
 namespace {
 
 using Lines = std::vector<std::string>;
-using ServiceMap = std::map<DWORD, Lines>; // process id -> services, in the manager's order
 
 const std::string kNoServices = "Unable to Get Services Linked to SvcHost.exe !!! Killing this "
                                 "Process might be Dangerous for your PC ..;";
-
-ServiceMap RunningServices() {
-    ServiceMap services;
-    SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ENUMERATE_SERVICE);
-    EXPECT_TRUE(manager);
-    std::vector<BYTE> buffer(256 * 1024);
-    DWORD needed = 0, count = 0, resume = 0;
-    EXPECT_TRUE(EnumServicesStatusExA(manager, SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_ACTIVE,
-                                      buffer.data(), static_cast<DWORD>(buffer.size()), &needed,
-                                      &count, &resume, nullptr));
-    const auto* entries = reinterpret_cast<const ENUM_SERVICE_STATUS_PROCESSA*>(buffer.data());
-    for (DWORD i = 0; i < count; ++i)
-        services[entries[i].ServiceStatusProcess.dwProcessId].emplace_back(
-            entries[i].lpServiceName);
-    CloseServiceHandle(manager);
-    return services;
-}
-
-std::string ImageName(DWORD id) {
-    UniqueFile snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot.Get(), &entry); more;
-         more = Process32Next(snapshot.Get(), &entry)) {
-        if (entry.th32ProcessID == id)
-            return entry.szExeFile;
-    }
-    return {};
-}
 
 std::string Joined(const Lines& names) {
     std::string text;

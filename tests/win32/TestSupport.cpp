@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tlhelp32.h>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -103,6 +105,35 @@ HWND RunningProcess::WaitForWindow(DWORD milliseconds) const {
     }
     ADD_FAILURE() << "no window " << title;
     return nullptr;
+}
+
+ServiceMap RunningServices() {
+    ServiceMap services;
+    SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ENUMERATE_SERVICE);
+    EXPECT_TRUE(manager);
+    std::vector<BYTE> buffer(256 * 1024);
+    DWORD needed = 0, count = 0, resume = 0;
+    EXPECT_TRUE(EnumServicesStatusExA(manager, SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_ACTIVE,
+                                      buffer.data(), static_cast<DWORD>(buffer.size()), &needed,
+                                      &count, &resume, nullptr));
+    const auto* entries = reinterpret_cast<const ENUM_SERVICE_STATUS_PROCESSA*>(buffer.data());
+    for (DWORD i = 0; i < count; ++i)
+        services[entries[i].ServiceStatusProcess.dwProcessId].emplace_back(
+            entries[i].lpServiceName);
+    CloseServiceHandle(manager);
+    return services;
+}
+
+std::string ImageName(DWORD id) {
+    UniqueFile snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot.Get(), &entry); more;
+         more = Process32Next(snapshot.Get(), &entry)) {
+        if (entry.th32ProcessID == id)
+            return entry.szExeFile;
+    }
+    return {};
 }
 
 std::string ReadFileBytes(const std::string& path) {

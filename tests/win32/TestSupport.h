@@ -6,6 +6,7 @@
 #include "platform/Handle.h"
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -51,6 +52,12 @@ class RunningProcess {
     UniqueHandle process_;
     DWORD id_ = 0;
 };
+
+// The active services by the id of the process they run in, in the service manager's order.
+using ServiceMap = std::map<DWORD, std::vector<std::string>>;
+ServiceMap RunningServices();
+// The executable name of a running process, or empty.
+std::string ImageName(DWORD id);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);

@@ -1,0 +1,96 @@
+#include "process/CriticalProcessDialog.h"
+
+#include "appearance/DialogBanner.h"
+#include "platform/AppMessageBox.h"
+#include "platform/BoldFont.h"
+#include "platform/WaitCursor.h"
+#include "process/CriticalTexts.h"
+
+namespace {
+constexpr int kConfirmIcon = 163;
+constexpr int kCancelIcon = 231;
+constexpr int kQuestion = 1032;
+} // namespace
+
+BOOL CriticalProcessDialog::OnInitDialog() {
+    ResizingDialog::OnInitDialog();
+    const WaitCursor wait;
+    HideGripper();
+    const int icons[] = {kConfirmIcon, kCancelIcon};
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i].SubclassItem(Handle(), i == 0 ? IDOK : IDCANCEL);
+        buttons_[i].SetShade(ShadeButton::kSoftBump, 8, 10);
+        buttons_[i].SetIcon(icons[i]);
+    }
+    headingFont_ = SetBoldFont(Item(kHeading));
+    banner_.AttachAndConfigure(Handle(), DialogBannerConfig(bannerValues_));
+    ApplyDialogBackground();
+    ShowWindow(Handle(), SW_SHOW);
+    AddTransparentLabel(kQuestion);
+    explanation_.SubclassItem(Handle(), kExplanation);
+
+    if (kind_ == CriticalKind::ServiceHost) {
+        SetDlgItemTextA(Handle(), kHeading, criticaltext::kServiceHostHeading);
+        SetDlgItemTextA(Handle(), kExplanation,
+                        ServiceHostExplanation(targetName_, processId_).c_str());
+        StartServiceLookup();
+    } else {
+        SetDlgItemTextA(Handle(), kHeading, criticaltext::kWindowsCriticalHeading);
+        SetDlgItemTextA(Handle(), kExplanation, WindowsCriticalExplanation(targetName_).c_str());
+    }
+    // A focused edit selects all its text, and selected text shows no links.
+    SetFocus(Item(IDOK));
+    return FALSE;
+}
+
+void CriticalProcessDialog::StartServiceLookup() {
+    if (!lookup_.Start()) {
+        SetDlgItemTextA(Handle(), kHeading, criticaltext::kUnlistedHostHeading);
+        return;
+    }
+    if (SetTimer(Handle(), ServiceLookup::kTimerId, ServiceLookup::kTimerPeriodMs, nullptr) !=
+        ServiceLookup::kTimerId)
+        AppMessageBox("Internal Error in Quellwarden !!! Please Retry Later ...");
+}
+
+void CriticalProcessDialog::OnLookupTimer() {
+    // Off while the tick runs: its message boxes would deliver the next one.
+    KillTimer(Handle(), ServiceLookup::kTimerId);
+    switch (lookup_.Tick()) {
+    case ServiceLookup::Progress::Waiting:
+        SetTimer(Handle(), ServiceLookup::kTimerId, ServiceLookup::kTimerPeriodMs, nullptr);
+        break;
+    case ServiceLookup::Progress::Done:
+        if (lookup_.ServiceCount() > 0) {
+            const std::string text = WindowText(Item(kExplanation)) + lookup_.ServiceLinesText();
+            SetDlgItemTextA(Handle(), kExplanation, text.c_str());
+        }
+        break;
+    case ServiceLookup::Progress::GaveUp:
+        break;
+    }
+}
+
+void CriticalProcessDialog::OnOK() {
+    const auto rebootName = RebootQuestionName(kind_, targetName_, lookup_.ServiceNames());
+    if (!rebootName) {
+        End(IDOK);
+        return;
+    }
+    // The dialog ends whatever the answer: no listing tick on top of the question.
+    KillTimer(Handle(), ServiceLookup::kTimerId);
+    const int answer = AppMessageBox(RebootQuestion(*rebootName), MB_OKCANCEL | MB_ICONQUESTION);
+    End(answer == IDOK ? IDOK : IDCANCEL);
+}
+
+bool CriticalProcessDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_TIMER && wParam == ServiceLookup::kTimerId) {
+        OnLookupTimer();
+        result = 0;
+        return true;
+    }
+    const bool handled = ResizingDialog::OnMessage(message, wParam, lParam, result);
+    if (message == WM_SIZE)
+        banner_.Layout();
+    return handled;
+}

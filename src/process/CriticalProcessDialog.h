@@ -1,0 +1,52 @@
+#pragma once
+// The warning before a service host, the client/server run-time subsystem or
+// the local security authority is killed: what the process is, for a service
+// host the services it carries, and on confirm a second question when the
+// kill will reboot Windows. IDOK lets the kill go on, IDCANCEL skips the target.
+
+#include "appearance/BannerValues.h"
+#include "appearance/ExtSideBanner.h"
+#include "controls/LinkEdit.h"
+#include "controls/ResizingDialog.h"
+#include "controls/ShadeButton.h"
+#include "platform/Gdi.h"
+#include "platform/ModuleDirectory.h"
+#include "process/ProcessNames.h"
+#include "process/ServiceLookup.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class CriticalProcessDialog : public ResizingDialog {
+  public:
+    static constexpr int kTemplate = 227;
+    static constexpr int kHeading = 1141;
+    static constexpr int kExplanation = 1003;
+
+    // directory: where the service lookup writes the utility and its output.
+    CriticalProcessDialog(HWND parent, std::string targetName, int32_t processId, CriticalKind kind,
+                          const BannerValues& banner, std::string directory = ProgramDirectory())
+        : ResizingDialog(kTemplate, parent), targetName_(std::move(targetName)),
+          processId_(processId), kind_(kind), bannerValues_(banner),
+          lookup_(processId, std::move(directory)) {}
+
+  protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+  private:
+    void StartServiceLookup();
+    void OnLookupTimer();
+
+    std::string targetName_;
+    int32_t processId_;
+    CriticalKind kind_;
+    BannerValues bannerValues_;
+    ServiceLookup lookup_;
+    ExtSideBanner banner_;
+    UniqueGdiObject headingFont_;
+    std::array<ShadeButton, 2> buttons_;
+    LinkEdit explanation_;
+};

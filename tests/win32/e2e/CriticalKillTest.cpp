@@ -1,0 +1,80 @@
+// A real Quellwarden.exe told on its command line to kill the service hosts:
+// the warning comes first, and cancelling it leaves every host running.
+
+#include "ProgramDriver.h"
+
+#include "app/AppTitle.h"
+#include "platform/Dialog.h"
+#include "process/CriticalTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kHeading = 1141;
+
+struct BoxSearch {
+    DWORD processId;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchBox(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<BoxSearch*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF)) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Waits for the program's end, answering OK to the message boxes it shows
+// meanwhile: one is shown when the service listing is not yet there at a tick.
+bool EndsAnsweringBoxes(const RunningProcess& program) {
+    return WaitUntil(
+        [&] {
+            BoxSearch search{program.Id()};
+            EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
+            if (search.found)
+                PostMessageA(search.found, WM_COMMAND, IDOK, 0);
+            return !program.IsRunning();
+        },
+        20000);
+}
+
+std::vector<DWORD> ServiceHosts() {
+    std::vector<DWORD> hosts;
+    for (const auto& [id, names] : RunningServices()) {
+        if (id != 0 && ImageName(id) == "svchost.exe")
+            hosts.push_back(id);
+    }
+    return hosts;
+}
+
+TEST(CriticalKill, CancelledWarningLeavesTheServiceHostsRunningAndTheLogWithItsStartLine) {
+    TestDirectory dir;
+    const std::vector<DWORD> hosts = ServiceHosts();
+    ASSERT_FALSE(hosts.empty()) << "no service runs in a svchost.exe";
+
+    RunningProcess program(dir.CopyFromBin("Quellwarden.exe"), "svchost /NO_SPLASH");
+    HWND warning = WaitForWindowWithChild(program.Id(), kHeading, 20000);
+    ASSERT_NE(warning, nullptr) << "no warning";
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return WindowText(GetDlgItem(warning, kHeading)) == criticaltext::kServiceHostHeading;
+        },
+        5000))
+        << WindowText(GetDlgItem(warning, kHeading));
+    PostMessageA(warning, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(EndsAnsweringBoxes(program));
+
+    EXPECT_EQ(ServiceHosts(), hosts) << "every host still runs";
+    const std::vector<std::string> lines = SplitCrLf(ReadFileBytes(dir.File("Quellwarden.log")));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind(std::string(AppTitle) + " Event Logger Start at ", 0), 0u) << lines[0];
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], "") << "no kill step logged";
+}
+
+} // namespace
