@@ -5,30 +5,27 @@
 #include "appearance/BannerValues.h"
 #include "appearance/ExtSideBanner.h"
 #include "controls/GroupFrame.h"
-#include "controls/ResizingDialog.h"
+#include "appearance/BannerDialog.h"
 #include "controls/ShadeButton.h"
 #include "log/EventLog.h"
 
 #include <array>
 
-class LogViewerDialog : public ResizingDialog {
+class LogViewerDialog : public BannerDialog {
   public:
     static constexpr int kTemplate = 121;
     static constexpr int kLogText = 1021;
 
     LogViewerDialog(HWND parent, EventLog& log, const BannerValues& banner)
-        : ResizingDialog(kTemplate, parent), log_(log), bannerValues_(banner) {}
+        : BannerDialog(kTemplate, parent, banner), log_(log) {}
 
   protected:
     BOOL OnInitDialog() override;
     // The clear command shares the id of Escape and of WM_CLOSE.
     void OnCancel() override { log_.ConfirmAndClear(Item(kLogText)); }
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     EventLog& log_;
-    BannerValues bannerValues_;
-    ExtSideBanner banner_;
     GroupFrame frame_;
     std::array<ShadeButton, 2> buttons_;
 };

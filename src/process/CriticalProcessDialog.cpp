@@ -1,6 +1,5 @@
 #include "process/CriticalProcessDialog.h"
 
-#include "appearance/DialogBanner.h"
 #include "platform/AppMessageBox.h"
 #include "platform/BoldFont.h"
 #include "platform/WaitCursor.h"
@@ -13,17 +12,13 @@ constexpr int kQuestion = 1032;
 } // namespace
 
 BOOL CriticalProcessDialog::OnInitDialog() {
-    ResizingDialog::OnInitDialog();
+    BannerDialog::OnInitDialog();
     const WaitCursor wait;
     HideGripper();
-    const int icons[] = {kConfirmIcon, kCancelIcon};
-    for (size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i].SubclassItem(Handle(), i == 0 ? IDOK : IDCANCEL);
-        buttons_[i].SetShade(ShadeButton::kSoftBump, 8, 10);
-        buttons_[i].SetIcon(icons[i]);
-    }
+    StyleButton(buttons_[0], IDOK, kConfirmIcon);
+    StyleButton(buttons_[1], IDCANCEL, kCancelIcon);
     headingFont_ = SetBoldFont(Item(kHeading));
-    banner_.AttachAndConfigure(Handle(), DialogBannerConfig(bannerValues_));
+    AttachBanner();
     ApplyDialogBackground();
     ShowWindow(Handle(), SW_SHOW);
     AddTransparentLabel(kQuestion);
@@ -89,8 +84,5 @@ bool CriticalProcessDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         result = 0;
         return true;
     }
-    const bool handled = ResizingDialog::OnMessage(message, wParam, lParam, result);
-    if (message == WM_SIZE)
-        banner_.Layout();
-    return handled;
+    return BannerDialog::OnMessage(message, wParam, lParam, result);
 }

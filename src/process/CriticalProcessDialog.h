@@ -7,7 +7,7 @@
 #include "appearance/BannerValues.h"
 #include "appearance/ExtSideBanner.h"
 #include "controls/LinkEdit.h"
-#include "controls/ResizingDialog.h"
+#include "appearance/BannerDialog.h"
 #include "controls/ShadeButton.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-class CriticalProcessDialog : public ResizingDialog {
+class CriticalProcessDialog : public BannerDialog {
   public:
     static constexpr int kTemplate = 227;
     static constexpr int kHeading = 1141;
@@ -27,8 +27,8 @@ class CriticalProcessDialog : public ResizingDialog {
     // directory: where the service lookup writes the utility and its output.
     CriticalProcessDialog(HWND parent, std::string targetName, int32_t processId, CriticalKind kind,
                           const BannerValues& banner, std::string directory = ProgramDirectory())
-        : ResizingDialog(kTemplate, parent), targetName_(std::move(targetName)),
-          processId_(processId), kind_(kind), bannerValues_(banner),
+        : BannerDialog(kTemplate, parent, banner), targetName_(std::move(targetName)),
+          processId_(processId), kind_(kind),
           lookup_(processId, std::move(directory)) {}
 
   protected:
@@ -43,9 +43,7 @@ class CriticalProcessDialog : public ResizingDialog {
     std::string targetName_;
     int32_t processId_;
     CriticalKind kind_;
-    BannerValues bannerValues_;
     ServiceLookup lookup_;
-    ExtSideBanner banner_;
     UniqueGdiObject headingFont_;
     std::array<ShadeButton, 2> buttons_;
     LinkEdit explanation_;

@@ -1,6 +1,5 @@
 #include "process/KillConfirmDialog.h"
 
-#include "appearance/DialogBanner.h"
 #include "platform/BoldFont.h"
 
 namespace {
@@ -11,19 +10,15 @@ constexpr int kLabels[] = {1030, KillConfirmDialog::kTargetLine, 1031, 1032};
 } // namespace
 
 BOOL KillConfirmDialog::OnInitDialog() {
-    ResizingDialog::OnInitDialog();
+    BannerDialog::OnInitDialog();
     HideGripper();
-    banner_.AttachAndConfigure(Handle(), DialogBannerConfig(bannerValues_));
+    AttachBanner();
     ApplyDialogBackground();
     ShowWindow(Handle(), SW_SHOW);
     headingFont_ = SetBoldFont(Item(kHeading));
 
-    const int icons[] = {kConfirmIcon, kCancelIcon};
-    for (size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i].SubclassItem(Handle(), i == 0 ? IDOK : IDCANCEL);
-        buttons_[i].SetShade(ShadeButton::kSoftBump, 8, 10);
-        buttons_[i].SetIcon(icons[i]);
-    }
+    StyleButton(buttons_[0], IDOK, kConfirmIcon);
+    StyleButton(buttons_[1], IDCANCEL, kCancelIcon);
     for (int label : kLabels)
         AddTransparentLabel(label);
     SetDlgItemTextA(Handle(), kTargetLine, ("Terminating the Process " + targetName_).c_str());
@@ -35,11 +30,4 @@ BOOL KillConfirmDialog::OnInitDialog() {
         animations_[i].Draw();
     }
     return TRUE;
-}
-
-bool KillConfirmDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    const bool handled = ResizingDialog::OnMessage(message, wParam, lParam, result);
-    if (message == WM_SIZE)
-        banner_.Layout();
-    return handled;
 }

@@ -6,14 +6,14 @@
 #include "appearance/BannerValues.h"
 #include "appearance/ExtSideBanner.h"
 #include "controls/AnimatedPictureCtrl.h"
-#include "controls/ResizingDialog.h"
+#include "appearance/BannerDialog.h"
 #include "controls/ShadeButton.h"
 #include "platform/Gdi.h"
 
 #include <array>
 #include <string>
 
-class KillConfirmDialog : public ResizingDialog {
+class KillConfirmDialog : public BannerDialog {
   public:
     static constexpr int kTemplate = 120;
     static constexpr int kHeading = 1038;
@@ -22,17 +22,13 @@ class KillConfirmDialog : public ResizingDialog {
     static constexpr int kRightAnimation = 1042;
 
     KillConfirmDialog(HWND parent, std::string targetName, const BannerValues& banner)
-        : ResizingDialog(kTemplate, parent), targetName_(std::move(targetName)),
-          bannerValues_(banner) {}
+        : BannerDialog(kTemplate, parent, banner), targetName_(std::move(targetName)) {}
 
   protected:
     BOOL OnInitDialog() override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     std::string targetName_;
-    BannerValues bannerValues_;
-    ExtSideBanner banner_;
     UniqueGdiObject headingFont_;
     std::array<ShadeButton, 2> buttons_;
     std::array<AnimatedPictureCtrl, 2> animations_;
