@@ -13,31 +13,14 @@ namespace {
 
 constexpr int kHeading = 1141;
 
-struct BoxSearch {
-    DWORD processId;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchBox(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<BoxSearch*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Waits for the program's end, answering OK to the message boxes it shows
 // meanwhile: one is shown when the service listing is not yet there at a tick.
 bool EndsAnsweringBoxes(const RunningProcess& program) {
     return WaitUntil(
         [&] {
-            BoxSearch search{program.Id()};
-            EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
-            if (search.found)
-                PostMessageA(search.found, WM_COMMAND, IDOK, 0);
+            // A message box is the window with the text control 0xFFFF.
+            if (HWND box = WaitForWindowWithChild(program.Id(), 0xFFFF, 0))
+                PostMessageA(box, WM_COMMAND, IDOK, 0);
             return !program.IsRunning();
         },
         20000);

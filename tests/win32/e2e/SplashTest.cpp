@@ -1,6 +1,6 @@
 // The start-up splash of a real Quellwarden.exe.
 
-#include "TestSupport.h"
+#include "ProgramDriver.h"
 
 #include "app/AppTitle.h"
 #include "platform/Dialog.h"
@@ -9,32 +9,10 @@
 
 namespace {
 
-struct SplashSearch {
-    DWORD processId;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchSplash(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<SplashSearch*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) &&
-        WindowText(GetDlgItem(window, 1024)) == AppTitle) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The visible top-level window of the process that shows the title line.
+// The splash: the program's window that shows the title line.
 HWND FindSplash(DWORD processId, DWORD timeoutMs) {
-    SplashSearch search{processId};
-    for (DWORD waited = 0; waited < timeoutMs && !search.found; waited += 50) {
-        EnumWindows(MatchSplash, reinterpret_cast<LPARAM>(&search));
-        if (!search.found)
-            Sleep(50);
-    }
-    return search.found;
+    HWND splash = WaitForWindowWithChild(processId, 1024, timeoutMs);
+    return splash && WindowText(GetDlgItem(splash, 1024)) == AppTitle ? splash : nullptr;
 }
 
 TEST(Splash, ShowsForSixSecondsThenTheRunGoesOn) {
