@@ -25,14 +25,13 @@ BOOL QuellwardenApp::InitInstance() {
     CommandLineOptions options(processes.Batch());
     ParseCommandLine(options);
 
+    DialogQuestions questions;
     if (processes.Batch().Count() > 0) {
         if (!options.noSplash)
             ShowSplash();
-        DialogQuestions questions;
         processes.KillTargets(options.confirm, true, questions, eventLog_);
     } else {
         ShowSplash();
-        DialogQuestions questions;
         MainDialog main(eventLog_, questions);
         main.DoModal();
     }
