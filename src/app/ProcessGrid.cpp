@@ -190,8 +190,8 @@ int ProcessGrid::AppendIcon(const ProcessEntry& entry) {
         return -1;
     case ProcessEntry::Icon::FromFile: {
         SHFILEINFOA info{};
-        SHGetFileInfoA(entry.path.c_str(), 0, &info, sizeof info, SHGFI_ICON);
-        if (info.hIcon) {
+        // The handle means nothing when the call fails: it may hold garbage then.
+        if (SHGetFileInfoA(entry.path.c_str(), 0, &info, sizeof info, SHGFI_ICON) && info.hIcon) {
             UniqueIcon icon(info.hIcon);
             return ImageList_ReplaceIcon(images, -1, icon.Get());
         }

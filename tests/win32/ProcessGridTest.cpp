@@ -202,6 +202,14 @@ TEST_F(ProcessGridTest, ListsAHelperWithItsIdThreadsPathAndIcon) {
     for (int r = 0; r < again; ++r)
         withIcon += window.Image(r) >= 0;
     EXPECT_EQ(ImageList_GetImageCount(images), withIcon);
+
+    // Every row on drive C: has an icon: the default one where the shell has
+    // none (Wine's built-in services have no file for it to read).
+    for (int r = 0; r < again; ++r) {
+        if (window.Cell(r, 3).rfind("C:\\", 0) == 0) {
+            EXPECT_GE(window.Image(r), 0) << window.Cell(r, 3);
+        }
+    }
 }
 
 TEST_F(ProcessGridTest, RefreshSortsByNameIgnoringCaseAndClearsTheSelection) {
