@@ -62,8 +62,9 @@ BOOL MainDialog::OnInitDialog() {
     ResizingDialog::OnInitDialog();
     appearance_ = ReadAppearance();
 
-    banner_.AttachAndConfigure(Handle(), DialogBannerConfig(appearance_.Banner(),
-                                                            kMinimiseFlag | kMaximiseFlag | kCloseFlag));
+    banner_.AttachAndConfigure(
+        Handle(),
+        DialogBannerConfig(appearance_.Banner(), kMinimiseFlag | kMaximiseFlag | kCloseFlag));
     CreateBranch(HKEY_CURRENT_USER, ParametersKey);
 
     for (int label : {kProcessCount, kLogoArea, kScanActive})
@@ -81,8 +82,8 @@ BOOL MainDialog::OnInitDialog() {
 
     RebuildGridBackground(Item(kGrid), static_cast<int>(appearance_.gridTextureNdx));
     grid_.emplace(Item(kGrid), processes_.DefaultProcessIcon());
-    grid_->Setup(FontWeightOfIndex(appearance_.fontWeightIndex), FontScaleOfIndex(appearance_.fontSizeIndex),
-                 appearance_.gridTextColour);
+    grid_->Setup(FontWeightOfIndex(appearance_.fontWeightIndex),
+                 FontScaleOfIndex(appearance_.fontSizeIndex), appearance_.gridTextColour);
     EnableWindow(Item(kKill), FALSE);
 
     RestoreWindowData(Handle());
@@ -122,8 +123,10 @@ void MainDialog::MakeBoldFont() {
 }
 
 void MainDialog::StartTimer() {
-    if (SetTimer(Handle(), ScanEngine::kTimerId, ScanEngine::kTimerPeriodMs, nullptr) != ScanEngine::kTimerId) {
-        AppMessageBox("Unable to Start Quellwarden Timer !!! Scan and Kill feature is NOT available ...");
+    if (SetTimer(Handle(), ScanEngine::kTimerId, ScanEngine::kTimerPeriodMs, nullptr) !=
+        ScanEngine::kTimerId) {
+        AppMessageBox(
+            "Unable to Start Quellwarden Timer !!! Scan and Kill feature is NOT available ...");
         EnableWindow(Item(kScanSettings), FALSE);
     }
 }
@@ -193,7 +196,9 @@ void MainDialog::OpenProductPage() {
     OpenHyperlink(kProductPage, SW_SHOW);
 }
 
-void MainDialog::OnTick() { Apply(engine_.Tick(scanList_)); }
+void MainDialog::OnTick() {
+    Apply(engine_.Tick(scanList_));
+}
 
 void MainDialog::Apply(const ScanActions& actions) {
     if (actions.refreshList)
@@ -223,7 +228,8 @@ void MainDialog::RunScanPass() {
 
 bool MainDialog::EraseBackground(HDC dc) {
     if (reloadTexture_) {
-        backdrop_.Load(TextureResourceId(static_cast<int>(appearance_.gridTextureNdx)), "IDR_IMG", kPictureFit);
+        backdrop_.Load(TextureResourceId(static_cast<int>(appearance_.gridTextureNdx)), "IDR_IMG",
+                       kPictureFit);
         tile_ = backdrop_.PixelSize(dc);
         if (tile_.cx == 0 || tile_.cy == 0)
             return false;

@@ -9,7 +9,8 @@ namespace {
 struct RegistryKey {
     HKEY key = nullptr;
     LONG status;
-    RegistryKey(HKEY root, const char* path) : status(RegOpenKeyExA(root, path, 0, KEY_ALL_ACCESS, &key)) {}
+    RegistryKey(HKEY root, const char* path)
+        : status(RegOpenKeyExA(root, path, 0, KEY_ALL_ACCESS, &key)) {}
     ~RegistryKey() {
         if (key)
             RegCloseKey(key);
@@ -26,14 +27,16 @@ int CreateBranch(HKEY root, const char* path) {
     if (RegistryKey(root, path).status == ERROR_SUCCESS)
         return 1;
     HKEY created = nullptr;
-    const LONG status = RegCreateKeyExA(root, path, 0, const_cast<char*>(""), REG_OPTION_NON_VOLATILE,
-                                        KEY_WRITE, nullptr, &created, nullptr);
+    const LONG status =
+        RegCreateKeyExA(root, path, 0, const_cast<char*>(""), REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                        nullptr, &created, nullptr);
     if (status == ERROR_SUCCESS) {
         RegCloseKey(created);
         return 1;
     }
     char text[512];
-    std::snprintf(text, sizeof text, "System Error: Unable to Create Branch %s !!!!! (%ld) ", path, status);
+    std::snprintf(text, sizeof text, "System Error: Unable to Create Branch %s !!!!! (%ld) ", path,
+                  status);
     AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
     return 1;
 }
@@ -45,7 +48,8 @@ LONG ReadDword(HKEY root, const char* path, const char* name, DWORD& out) {
     // Any value of at most four bytes is taken byte for byte, whatever its type.
     DWORD value = 0;
     DWORD size = sizeof value;
-    const LONG status = RegQueryValueExA(key.key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size);
+    const LONG status =
+        RegQueryValueExA(key.key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size);
     if (status == ERROR_SUCCESS)
         out = value;
     return status;
@@ -57,7 +61,8 @@ LONG ReadString(HKEY root, const char* path, const char* name, std::string& out)
         return key.status;
     char buffer[kMaxStringBytes] = {};
     DWORD size = kMaxStringBytes;
-    const LONG status = RegQueryValueExA(key.key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size);
+    const LONG status =
+        RegQueryValueExA(key.key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size);
     if (status == ERROR_SUCCESS)
         out.assign(buffer, size > 0 && buffer[size - 1] == '\0' ? size - 1 : size);
     return status;
@@ -67,10 +72,12 @@ LONG WriteDword(HKEY root, const char* path, const char* name, DWORD type, DWORD
     RegistryKey key(root, path);
     if (key.status != ERROR_SUCCESS)
         return key.status;
-    return RegSetValueExA(key.key, name, 0, type, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    return RegSetValueExA(key.key, name, 0, type, reinterpret_cast<const BYTE*>(&value),
+                          sizeof value);
 }
 
-LONG WriteString(HKEY root, const char* path, const char* name, DWORD type, const std::string& text) {
+LONG WriteString(HKEY root, const char* path, const char* name, DWORD type,
+                 const std::string& text) {
     RegistryKey key(root, path);
     if (key.status != ERROR_SUCCESS)
         return key.status;

@@ -15,4 +15,5 @@ LONG ReadDword(HKEY root, const char* path, const char* name, DWORD& out);
 // At most 500 bytes, terminator included.
 LONG ReadString(HKEY root, const char* path, const char* name, std::string& out);
 LONG WriteDword(HKEY root, const char* path, const char* name, DWORD type, DWORD value);
-LONG WriteString(HKEY root, const char* path, const char* name, DWORD type, const std::string& text);
+LONG WriteString(HKEY root, const char* path, const char* name, DWORD type,
+                 const std::string& text);

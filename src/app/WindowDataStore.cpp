@@ -23,8 +23,8 @@ WINDOWPLACEMENT ToSystem(const WindowPlacement& p) {
     placement.showCmd = p.showCmd;
     placement.ptMinPosition = {p.minPosition.x, p.minPosition.y};
     placement.ptMaxPosition = {p.maxPosition.x, p.maxPosition.y};
-    placement.rcNormalPosition = {p.normalPosition.left, p.normalPosition.top, p.normalPosition.right,
-                                  p.normalPosition.bottom};
+    placement.rcNormalPosition = {p.normalPosition.left, p.normalPosition.top,
+                                  p.normalPosition.right, p.normalPosition.bottom};
     return placement;
 }
 
@@ -50,7 +50,8 @@ void SaveWindowData(HWND window) {
     placement.length = sizeof placement;
     if (!GetWindowPlacement(window, &placement))
         return;
-    const WindowPlacement stored = PlacementToSave(FromSystem(placement), IsZoomed(window) != FALSE);
+    const WindowPlacement stored =
+        PlacementToSave(FromSystem(placement), IsZoomed(window) != FALSE);
     WriteString(HKEY_CURRENT_USER, ParametersKey, kWindowData, REG_SZ, FormatWindowData(stored));
 }
 

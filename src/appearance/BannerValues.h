@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct BannerValues {
-    uint32_t titleColour = 0x008B0000;  // COLORREF 0x00BBGGRR
-    uint32_t subTitleColour = 0;        // COLORREF
-    int32_t textureNdx = 2;             // index into the texture table
+    uint32_t titleColour = 0x008B0000; // COLORREF 0x00BBGGRR
+    uint32_t subTitleColour = 0;       // COLORREF
+    int32_t textureNdx = 2;            // index into the texture table
 };

@@ -92,7 +92,8 @@ namespace {
 HBITMAP TiledOverScreen(const std::string& path) {
     UniqueGdiObject tile(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     BITMAP size{};
-    if (!tile || !GetObjectA(tile.Get(), sizeof size, &size) || size.bmWidth <= 0 || size.bmHeight <= 0)
+    if (!tile || !GetObjectA(tile.Get(), sizeof size, &size) || size.bmWidth <= 0 ||
+        size.bmHeight <= 0)
         return nullptr;
     const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
     const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);

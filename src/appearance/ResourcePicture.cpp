@@ -30,7 +30,8 @@ ComPtr<IPicture> DecodePicture(const void* bytes, size_t size, bool* allocated) 
         return {};
     }
     ComPtr<IPicture> picture;
-    if (FAILED(OleLoadPicture(stream.Get(), static_cast<LONG>(size), FALSE, IID_IPicture, picture.OutVoid())))
+    if (FAILED(OleLoadPicture(stream.Get(), static_cast<LONG>(size), FALSE, IID_IPicture,
+                              picture.OutVoid())))
         return {};
     return picture;
 }
@@ -87,8 +88,9 @@ bool ResourcePicture::Draw(HDC dc, const RECT& target) const {
         return false;
     }
     const SIZE pixels = PixelSize(dc);
-    const Rect where = PictureDestination(flags_, Rect{target.left, target.top, target.right, target.bottom},
-                                          Size{pixels.cx, pixels.cy});
+    const Rect where =
+        PictureDestination(flags_, Rect{target.left, target.top, target.right, target.bottom},
+                           Size{pixels.cx, pixels.cy});
     if (where.IsEmpty())
         return true;
     const SIZE himetric = HimetricSize();
@@ -98,8 +100,8 @@ bool ResourcePicture::Draw(HDC dc, const RECT& target) const {
     POINT previousOrigin{};
     SetBrushOrgEx(dc, 0, 0, &previousOrigin);
     // Pictures are stored bottom-up in HIMETRIC: start at the top and run upwards.
-    picture_->Render(dc, where.left, where.top, where.Width(), where.Height(), 0, himetric.cy, himetric.cx,
-                     -himetric.cy, nullptr);
+    picture_->Render(dc, where.left, where.top, where.Width(), where.Height(), 0, himetric.cy,
+                     himetric.cx, -himetric.cy, nullptr);
     SetBrushOrgEx(dc, previousOrigin.x, previousOrigin.y, nullptr);
     SetStretchBltMode(dc, previousMode);
     return true;

@@ -1,6 +1,5 @@
 #include "log/LogViewerDialog.h"
 
-
 namespace {
 constexpr int kFrame = 1048;
 constexpr int kOkIcon = 163;

@@ -6,8 +6,12 @@
 
 Application* Application::current_ = nullptr;
 
-Application::Application() { current_ = this; }
-Application::~Application() { current_ = nullptr; }
+Application::Application() {
+    current_ = this;
+}
+Application::~Application() {
+    current_ = nullptr;
+}
 
 void Application::ParseCommandLine(CommandLineInfo& info) const {
     std::vector<std::string> args;

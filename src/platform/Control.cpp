@@ -6,7 +6,9 @@ namespace {
 constexpr UINT_PTR kSubclassId = 0x5157; // "QW"
 }
 
-Control::~Control() { Detach(); }
+Control::~Control() {
+    Detach();
+}
 
 bool Control::Subclass(HWND window) {
     if (!window || window_)
@@ -17,8 +19,8 @@ bool Control::Subclass(HWND window) {
     return true;
 }
 
-bool Control::Create(const char* className, const char* text, DWORD style, const RECT& rect, HWND parent,
-                     int id, DWORD exStyle) {
+bool Control::Create(const char* className, const char* text, DWORD style, const RECT& rect,
+                     HWND parent, int id, DWORD exStyle) {
     HWND window = CreateWindowExA(exStyle, className, text, style, rect.left, rect.top,
                                   rect.right - rect.left, rect.bottom - rect.top, parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -46,7 +48,9 @@ Control* Control::FromHandle(HWND window) {
     return nullptr;
 }
 
-bool Control::OnReflected(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+bool Control::OnReflected(UINT, WPARAM, LPARAM, LRESULT&) {
+    return false;
+}
 
 LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Default(message, wParam, lParam);
@@ -56,8 +60,8 @@ LRESULT Control::Default(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefSubclassProc(window_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Control::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                       DWORD_PTR object) noexcept {
+LRESULT CALLBACK Control::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR object) noexcept {
     auto* self = reinterpret_cast<Control*>(object);
     if (message == WM_NCDESTROY) {
         self->Detach();

@@ -56,7 +56,8 @@ HWND SenderOf(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
-Dialog::Dialog(int templateId, HWND parent) : templateId_(templateId), parent_(parent) {}
+Dialog::Dialog(int templateId, HWND parent) : templateId_(templateId), parent_(parent) {
+}
 
 Dialog::~Dialog() {
     if (window_ && !modal_) {
@@ -102,12 +103,15 @@ bool Dialog::OnCommand(int id, int, HWND) {
     }
 }
 
-bool Dialog::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+bool Dialog::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) {
+    return false;
+}
 
 bool Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (HWND sender = SenderOf(window_, message, wParam, lParam)) {
         Control* control = Control::FromHandle(sender);
-        if (control && GetParent(sender) == window_ && control->OnReflected(message, wParam, lParam, result))
+        if (control && GetParent(sender) == window_ &&
+            control->OnReflected(message, wParam, lParam, result))
             return true;
     }
     if (OnMessage(message, wParam, lParam, result))
@@ -124,7 +128,8 @@ bool Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
     }
 }
 
-INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam,
+                                   LPARAM lParam) noexcept {
     Dialog* self = nullptr;
     if (message == WM_INITDIALOG) {
         self = reinterpret_cast<Dialog*>(lParam);

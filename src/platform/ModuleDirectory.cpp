@@ -13,7 +13,9 @@ std::string ProgramDirectory() {
     return path.substr(0, path.find_last_of("\\/:") + 1);
 }
 
-std::string ProgramFile(const std::string& fileName) { return ProgramDirectory() + fileName; }
+std::string ProgramFile(const std::string& fileName) {
+    return ProgramDirectory() + fileName;
+}
 
 std::string ModuleBaseName() {
     const std::string path = ModuleFileName();

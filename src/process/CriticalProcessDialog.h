@@ -28,8 +28,7 @@ class CriticalProcessDialog : public BannerDialog {
     CriticalProcessDialog(HWND parent, std::string targetName, int32_t processId, CriticalKind kind,
                           const BannerValues& banner, std::string directory = ProgramDirectory())
         : BannerDialog(kTemplate, parent, banner), targetName_(std::move(targetName)),
-          processId_(processId), kind_(kind),
-          lookup_(processId, std::move(directory)) {}
+          processId_(processId), kind_(kind), lookup_(processId, std::move(directory)) {}
 
   protected:
     BOOL OnInitDialog() override;

@@ -54,7 +54,8 @@ HANDLE OpenProcessWithDebugPrivilege(DWORD access, DWORD processId, bool& privil
         return fail(GetLastError());
     TOKEN_PRIVILEGES previous{};
     DWORD previousSize = sizeof previous;
-    if (!AdjustTokenPrivileges(token.Get(), FALSE, &debug, sizeof previous, &previous, &previousSize))
+    if (!AdjustTokenPrivileges(token.Get(), FALSE, &debug, sizeof previous, &previous,
+                               &previousSize))
         return fail(GetLastError());
     if (GetLastError() == ERROR_NOT_ALL_ASSIGNED)
         return fail(ERROR_ACCESS_DENIED);

@@ -28,7 +28,8 @@ class KillBatch {
     static constexpr int kMaxTargets = 200;
 
     // Appends a target; false when the batch is full (the name is then not taken).
-    bool AddTarget(const std::string& name, const std::string& path = {}, int32_t id = KillTarget::kEmpty);
+    bool AddTarget(const std::string& name, const std::string& path = {},
+                   int32_t id = KillTarget::kEmpty);
     void Clear() { targets_.clear(); }
 
     int Count() const { return static_cast<int>(targets_.size()); }

@@ -27,7 +27,8 @@ std::string Truncated(std::string text, size_t limit) {
 
 } // namespace
 
-std::vector<NativeProcessRecord> ParseProcessRecords(const uint8_t* buffer, size_t size, uintptr_t base) {
+std::vector<NativeProcessRecord> ParseProcessRecords(const uint8_t* buffer, size_t size,
+                                                     uintptr_t base) {
     std::vector<NativeProcessRecord> records;
     size_t offset = 0;
     while (offset + kRecordMinimum <= size) {
@@ -68,7 +69,8 @@ ProcessEntry EntryFromRecord(const NativeProcessRecord& record, const std::strin
     entry.processId = record.processId;
     entry.threadCount = record.threadCount;
     entry.handleCount = record.handleCount;
-    entry.name = record.processId == 0 ? "System Idle Process" : Truncated(narrowName, kMaxNameChars);
+    entry.name =
+        record.processId == 0 ? "System Idle Process" : Truncated(narrowName, kMaxNameChars);
     if (IsSystemProcessId(record.processId)) {
         entry.path.assign(1, ' '); // a blank, not a path
         entry.icon = ProcessEntry::Icon::Default;
@@ -76,7 +78,8 @@ ProcessEntry EntryFromRecord(const NativeProcessRecord& record, const std::strin
     return entry;
 }
 
-std::optional<std::string> DrivePathFor(const std::string& devicePath, const std::string& driveCTarget) {
+std::optional<std::string> DrivePathFor(const std::string& devicePath,
+                                        const std::string& driveCTarget) {
     // The volume must end where a directory starts: "\Device\HarddiskVolume1"
     // is not the volume of "\Device\HarddiskVolume10\...".
     if (driveCTarget.empty() || devicePath.size() <= driveCTarget.size() ||
@@ -86,7 +89,8 @@ std::optional<std::string> DrivePathFor(const std::string& devicePath, const std
     return "C:" + devicePath.substr(driveCTarget.size());
 }
 
-void SetImagePath(ProcessEntry& entry, const std::string& devicePath, const std::string& driveCTarget) {
+void SetImagePath(ProcessEntry& entry, const std::string& devicePath,
+                  const std::string& driveCTarget) {
     if (const auto drivePath = DrivePathFor(devicePath, driveCTarget)) {
         entry.path = Truncated(*drivePath, kMaxPathChars);
         entry.icon = ProcessEntry::Icon::FromFile;

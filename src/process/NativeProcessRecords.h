@@ -20,13 +20,14 @@ struct NativeProcessRecord {
 // Walks the chain of records in buffer, whose first byte lives at address base
 // in the querying process (the records point at their names by address). A
 // record or name reaching past the buffer ends the walk there.
-std::vector<NativeProcessRecord> ParseProcessRecords(const uint8_t* buffer, size_t size, uintptr_t base);
+std::vector<NativeProcessRecord> ParseProcessRecords(const uint8_t* buffer, size_t size,
+                                                     uintptr_t base);
 
 inline constexpr uint32_t kStatusInfoLengthMismatch = 0xC0000004;
 
 struct QueryBufferSize {
-    uint32_t stated;    // the length told to the query
-    size_t allocated;   // the bytes actually allocated
+    uint32_t stated;  // the length told to the query
+    size_t allocated; // the bytes actually allocated
 };
 inline constexpr QueryBufferSize kFirstQuerySize{131072, 524288};
 // After a length mismatch: the stated length doubles and four times it is
@@ -38,7 +39,9 @@ inline constexpr size_t kMaxNameChars = 99;
 inline constexpr size_t kMaxPathChars = 259;
 
 // Ids 0 to 10 belong to the system and are never opened.
-inline bool IsSystemProcessId(uint32_t id) { return id <= 10; }
+inline bool IsSystemProcessId(uint32_t id) {
+    return id <= 10;
+}
 
 // The row of one record, except the path and icon of an ordinary process,
 // which come from its image file (SetImagePath). narrowName is the record's
@@ -47,10 +50,12 @@ ProcessEntry EntryFromRecord(const NativeProcessRecord& record, const std::strin
 
 // A device path on the volume of drive C: becomes "C:\...". Nothing when the
 // path is not on that volume (or the volume is unknown).
-std::optional<std::string> DrivePathFor(const std::string& devicePath, const std::string& driveCTarget);
+std::optional<std::string> DrivePathFor(const std::string& devicePath,
+                                        const std::string& driveCTarget);
 
 // Path and icon of an ordinary process from its image file's device path.
-void SetImagePath(ProcessEntry& entry, const std::string& devicePath, const std::string& driveCTarget);
+void SetImagePath(ProcessEntry& entry, const std::string& devicePath,
+                  const std::string& driveCTarget);
 
 // Path and icon when the image name could not be read.
 void SetImagePathError(ProcessEntry& entry, const std::string& systemMessage);

@@ -8,7 +8,9 @@
 
 namespace {
 
-HANDLE AsHandle(ProcessOps::Handle process) { return reinterpret_cast<HANDLE>(process); }
+HANDLE AsHandle(ProcessOps::Handle process) {
+    return reinterpret_cast<HANDLE>(process);
+}
 
 BOOL CALLBACK CloseWindowsOfProcess(HWND window, LPARAM processId) {
     DWORD owner = 0;
@@ -57,7 +59,8 @@ int ProcessComponent::ResolveTargetIdsOf(KillBatch& batch) {
 }
 
 ProcessOps::Handle ProcessComponent::Open(int32_t pid, bool& privilegeUsed, uint32_t& error) {
-    HANDLE process = OpenProcessWithDebugPrivilege(kKillAccess, static_cast<DWORD>(pid), privilegeUsed);
+    HANDLE process =
+        OpenProcessWithDebugPrivilege(kKillAccess, static_cast<DWORD>(pid), privilegeUsed);
     if (!process)
         error = GetLastError();
     return reinterpret_cast<Handle>(process);
@@ -94,6 +97,10 @@ bool ProcessComponent::Terminate(Handle process, uint32_t exitCode, uint32_t& er
     return false;
 }
 
-void ProcessComponent::Close(Handle process) { CloseHandle(AsHandle(process)); }
+void ProcessComponent::Close(Handle process) {
+    CloseHandle(AsHandle(process));
+}
 
-std::string ProcessComponent::SystemMessage(uint32_t error) { return SystemErrorText(error); }
+std::string ProcessComponent::SystemMessage(uint32_t error) {
+    return SystemErrorText(error);
+}

@@ -15,7 +15,7 @@ std::string ToUpperAscii(std::string_view text);
 // The processes whose death takes Windows down with them get a warning first.
 enum class CriticalKind {
     None = 0,
-    ServiceHost = 1,   // "SVCHOST.EXE"
+    ServiceHost = 1,    // "SVCHOST.EXE"
     WindowsCritical = 2 // "CSRSS.EXE", "LSASS.EXE"
 };
 CriticalKind CriticalKindOf(std::string_view name);

@@ -54,8 +54,8 @@ SnapshotResult TakeProcessSnapshot() {
         result.error = "Unable to get Module Handle for Ntdll.dll !!! End of Job ...";
         return result;
     }
-    const auto query =
-        reinterpret_cast<QueryFn>(reinterpret_cast<void*>(GetProcAddress(ntdll, "ZwQuerySystemInformation")));
+    const auto query = reinterpret_cast<QueryFn>(
+        reinterpret_cast<void*>(GetProcAddress(ntdll, "ZwQuerySystemInformation")));
     if (!query) {
         result.error = "Unable to Get System Information !!! End of Job ...";
         return result;
@@ -78,8 +78,8 @@ SnapshotResult TakeProcessSnapshot() {
         return result;
     }
 
-    const auto records = ParseProcessRecords(buffer.get(), size->stated,
-                                             reinterpret_cast<uintptr_t>(buffer.get()));
+    const auto records =
+        ParseProcessRecords(buffer.get(), size->stated, reinterpret_cast<uintptr_t>(buffer.get()));
     result.entries.reserve(records.size());
     for (const NativeProcessRecord& record : records) {
         ProcessEntry entry = EntryFromRecord(record, Narrow(record.imageName));

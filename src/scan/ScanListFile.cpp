@@ -51,7 +51,9 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
 
 } // namespace
 
-std::string ScanListPath() { return ProgramFile("Quellwarden.skl"); }
+std::string ScanListPath() {
+    return ProgramFile("Quellwarden.skl");
+}
 
 void LoadScanList(const std::string& path, ScanList& list) {
     list.names.fill({});
@@ -76,7 +78,8 @@ bool SaveScanList(const std::string& path, const ScanList& list) {
     UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
-    if (!file || !WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+    if (!file ||
+        !WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size()) {
         ReportFileError(path, GetLastError());
         return false;

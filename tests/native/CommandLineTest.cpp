@@ -37,17 +37,21 @@ TEST_P(CommandLineTest, TargetsAndSwitches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
-    ::testing::Values(CommandLineCase{{}, {}, true, false},
-                      CommandLineCase{{"notepad"}, {"notepad.exe"}, true, false},
-                      CommandLineCase{{"/NO_CONFIRM", "notepad", "calc.exe"}, {"notepad.exe", "calc.exe"}, false, false},
-                      CommandLineCase{{"calc.exe", "-no_confirm", "notepad"}, {"calc.exe", "notepad.exe"}, false, false},
-                      CommandLineCase{{"NOTEPAD.EXE"}, {"NOTEPAD.EXE"}, true, false},
-                      CommandLineCase{{"setup.exe.bak", "my.exeditor"}, {"setup.exe.bak", "my.exeditor"}, true, false},
-                      CommandLineCase{{""}, {".exe"}, true, false},
-                      CommandLineCase{{"/NO_SPLASH"}, {}, true, true},
-                      CommandLineCase{{"/no_splash", "notepad"}, {"notepad.exe"}, true, true},
-                      CommandLineCase{{"/NOSPLASH", "/NO-CONFIRM", "-"}, {}, true, false},
-                      CommandLineCase{{"notepad", "notepad"}, {"notepad.exe", "notepad.exe"}, true, false}),
+    ::testing::Values(
+        CommandLineCase{{}, {}, true, false},
+        CommandLineCase{{"notepad"}, {"notepad.exe"}, true, false},
+        CommandLineCase{
+            {"/NO_CONFIRM", "notepad", "calc.exe"}, {"notepad.exe", "calc.exe"}, false, false},
+        CommandLineCase{
+            {"calc.exe", "-no_confirm", "notepad"}, {"calc.exe", "notepad.exe"}, false, false},
+        CommandLineCase{{"NOTEPAD.EXE"}, {"NOTEPAD.EXE"}, true, false},
+        CommandLineCase{
+            {"setup.exe.bak", "my.exeditor"}, {"setup.exe.bak", "my.exeditor"}, true, false},
+        CommandLineCase{{""}, {".exe"}, true, false},
+        CommandLineCase{{"/NO_SPLASH"}, {}, true, true},
+        CommandLineCase{{"/no_splash", "notepad"}, {"notepad.exe"}, true, true},
+        CommandLineCase{{"/NOSPLASH", "/NO-CONFIRM", "-"}, {}, true, false},
+        CommandLineCase{{"notepad", "notepad"}, {"notepad.exe", "notepad.exe"}, true, false}),
     [](const auto& param) { return "case" + std::to_string(param.index); });
 
 TEST(CommandLineLimits, NamesPastTwoHundredAreNotTaken) {
@@ -66,11 +70,14 @@ TEST(CommandLineLimits, NamesPastTwoHundredAreNotTaken) {
 TEST(CommandLineParse, SwitchLosesItsMarkAndLastIsFlagged) {
     struct Recorder : CommandLineInfo {
         std::vector<std::tuple<std::string, bool, bool>> calls;
-        void ParseParam(const std::string& p, bool s, bool l) override { calls.emplace_back(p, s, l); }
+        void ParseParam(const std::string& p, bool s, bool l) override {
+            calls.emplace_back(p, s, l);
+        }
     } recorder;
     ParseCommandLine({"-a", "/b", "c"}, recorder);
     using Call = std::tuple<std::string, bool, bool>;
-    EXPECT_EQ(recorder.calls, (std::vector<Call>{{"a", true, false}, {"b", true, false}, {"c", false, true}}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<Call>{{"a", true, false}, {"b", true, false}, {"c", false, true}}));
 }
 
 } // namespace

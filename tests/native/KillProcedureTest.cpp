@@ -65,7 +65,9 @@ class FakeOps : public ProcessOps {
         return true;
     }
     void Close(Handle) override { --openHandles; }
-    std::string SystemMessage(uint32_t error) override { return "error " + std::to_string(error) + "\r\n"; }
+    std::string SystemMessage(uint32_t error) override {
+        return "error " + std::to_string(error) + "\r\n";
+    }
 };
 
 class FakeQuestions : public KillQuestions {
@@ -97,7 +99,8 @@ class FakeLog : public KillLog {
 class KillProcedureTest : public ::testing::Test {
   protected:
     int Kill(bool confirm, bool resolveByName) {
-        const int ended = KillTargets(batch, KillEnvironment{ops, questions, log}, confirm, resolveByName);
+        const int ended =
+            KillTargets(batch, KillEnvironment{ops, questions, log}, confirm, resolveByName);
         EXPECT_EQ(ops.openHandles, 0) << "every opened handle is closed";
         return ended;
     }
@@ -114,7 +117,8 @@ TEST_F(KillProcedureTest, ProcessThatClosesOnRequestIsNotTerminated) {
     ops.processes[10] = {.image = "editor.exe", .closesOnRequest = true};
     batch.AddTarget("editor.exe", "", 10);
     EXPECT_EQ(Kill(true, false), 1);
-    EXPECT_EQ(log.lines, (Lines{"editor.exe: Start Killing Process", "editor.exe: Kill Process using WM_CLOSE Message"}));
+    EXPECT_EQ(log.lines, (Lines{"editor.exe: Start Killing Process",
+                                "editor.exe: Kill Process using WM_CLOSE Message"}));
     EXPECT_EQ(ops.processes[10].terminatedWith, 0u);
     EXPECT_TRUE(questions.asked.empty());
 }
@@ -123,7 +127,8 @@ TEST_F(KillProcedureTest, WindowlessProcessIsTerminatedWithStillActiveCodeWithou
     ops.processes[11] = {.image = "daemon.exe"};
     batch.AddTarget("daemon.exe", "", 11);
     EXPECT_EQ(Kill(true, false), 1);
-    EXPECT_EQ(log.lines, (Lines{"daemon.exe: Start Killing Process", "daemon.exe: Kill Process using TerminateProcess Function"}));
+    EXPECT_EQ(log.lines, (Lines{"daemon.exe: Start Killing Process",
+                                "daemon.exe: Kill Process using TerminateProcess Function"}));
     EXPECT_EQ(ops.processes[11].terminatedWith, 259u);
     EXPECT_TRUE(questions.asked.empty()) << "no privilege was needed";
 }
@@ -147,8 +152,10 @@ TEST_F(KillProcedureTest, CancelledConfirmationSparesOnlyThatId) {
     questions.forcedAnswer = false;
     EXPECT_EQ(Kill(true, true), 0);
     EXPECT_EQ(questions.asked, (Lines{"forced svc.exe", "forced svc.exe"}));
-    EXPECT_EQ(log.lines, (Lines{"svc.exe: Start Killing Process", "svc.exe: Killing Process aborted by User",
-                                "svc.exe: Start Killing Process", "svc.exe: Killing Process aborted by User"}));
+    EXPECT_EQ(
+        log.lines,
+        (Lines{"svc.exe: Start Killing Process", "svc.exe: Killing Process aborted by User",
+               "svc.exe: Start Killing Process", "svc.exe: Killing Process aborted by User"}));
     EXPECT_TRUE(ops.processes[20].alive);
     EXPECT_TRUE(ops.processes[21].alive);
 }
@@ -158,8 +165,9 @@ TEST_F(KillProcedureTest, FailedOpenStillPostsCloseAndLogsTheReason) {
     batch.AddTarget("locked.exe", "", 30);
     EXPECT_EQ(Kill(true, false), 0) << "not counted even though it may close";
     EXPECT_TRUE(ops.processes[30].closeRequested);
-    EXPECT_EQ(log.lines, (Lines{"locked.exe: Start Killing Process",
-                                "locked.exe: Error Gettting Process Handle    Reason: error 5\r\n"}));
+    EXPECT_EQ(log.lines,
+              (Lines{"locked.exe: Start Killing Process",
+                     "locked.exe: Error Gettting Process Handle    Reason: error 5\r\n"}));
 }
 
 TEST_F(KillProcedureTest, FailedTerminationIsLoggedAndNotCounted) {
@@ -176,7 +184,8 @@ TEST_F(KillProcedureTest, ReusedIdOfAnotherProgramIsLeftAlone) {
     EXPECT_FALSE(ops.processes[40].closeRequested);
     EXPECT_TRUE(ops.processes[40].alive);
     EXPECT_EQ(log.lines, (Lines{"victim.exe: Start Killing Process",
-                                "victim.exe: Error Gettting Process Handle    Reason: the process id now belongs to Innocent.exe\n"}));
+                                "victim.exe: Error Gettting Process Handle    Reason: the process "
+                                "id now belongs to Innocent.exe\n"}));
 }
 
 TEST_F(KillProcedureTest, GridIdStillRunningTheTargetMatchesIgnoringCase) {

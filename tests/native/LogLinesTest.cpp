@@ -5,7 +5,8 @@
 namespace {
 
 TEST(LogLines, StartLineOfANewAndOfAnExistingFile) {
-    EXPECT_EQ(StartLine("T", "12/6/2026 4:21:17 PM", false), "T Event Logger Start at 12/6/2026 4:21:17 PM\n");
+    EXPECT_EQ(StartLine("T", "12/6/2026 4:21:17 PM", false),
+              "T Event Logger Start at 12/6/2026 4:21:17 PM\n");
     EXPECT_EQ(StartLine("T", "x", true), "\nT Event Logger Start at x\n");
     // Written bare, the start line of a second launch stands between empty lines.
     EXPECT_EQ(EntryLine("", StartLine("T", "x", true)), "\r\nT Event Logger Start at x\r\n\r\n");
@@ -18,7 +19,8 @@ TEST(LogLines, EntriesWithAndWithoutStamp) {
 }
 
 TEST(LogLines, SystemMessageKeepsItsBreakWithoutADoubledReturn) {
-    EXPECT_EQ(EntryLine("S", "x.exe: Reason: Access denied.\r\n"), "S  x.exe: Reason: Access denied.\r\n\r\n");
+    EXPECT_EQ(EntryLine("S", "x.exe: Reason: Access denied.\r\n"),
+              "S  x.exe: Reason: Access denied.\r\n\r\n");
     EXPECT_EQ(WithCrLf("a\nb\r\nc\r"), "a\r\nb\r\nc\r");
 }
 

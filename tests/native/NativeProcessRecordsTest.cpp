@@ -27,7 +27,9 @@ class RecordBuffer {
             Put<uint32_t>(last_, static_cast<uint32_t>(start - last_));
         last_ = start;
     }
-    template <typename T> void Put(size_t at, T value) { std::memcpy(&bytes_[at], &value, sizeof value); }
+    template <typename T> void Put(size_t at, T value) {
+        std::memcpy(&bytes_[at], &value, sizeof value);
+    }
 
     std::vector<uint8_t> bytes_;
 
@@ -55,7 +57,7 @@ TEST(NativeProcessRecords, DamagedChainNeverReadsPastTheBuffer) {
     buffer.Add(8, 1, 1, u"a.exe");
     buffer.Add(9, 1, 1, u"b.exe");
     buffer.Put<uint32_t>(60, 0x7FFFFFF0u); // name far outside
-    buffer.Put<uint32_t>(0, 0xFFFFFFF0);             // next record far outside
+    buffer.Put<uint32_t>(0, 0xFFFFFFF0);   // next record far outside
     const auto records = ParseProcessRecords(buffer.bytes_.data(), buffer.bytes_.size(), 0x10000);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_TRUE(records[0].imageName.empty());

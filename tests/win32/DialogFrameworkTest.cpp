@@ -76,7 +76,8 @@ TEST(DialogFramework, OkAndCancelEndTheModalLoop) {
     EXPECT_EQ(ok.Handle(), nullptr);
 
     // Escape reaches a dialog as the IDCANCEL command.
-    ScriptedDialog escape([](ScriptedDialog& d) { PostMessageA(d.Handle(), WM_COMMAND, IDCANCEL, 0); });
+    ScriptedDialog escape(
+        [](ScriptedDialog& d) { PostMessageA(d.Handle(), WM_COMMAND, IDCANCEL, 0); });
     EXPECT_EQ(escape.DoModal(), IDCANCEL);
     EXPECT_EQ(escape.cancels, 1);
 

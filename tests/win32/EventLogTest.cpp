@@ -16,7 +16,8 @@ namespace {
 class EventLogTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        fileName = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".log";
+        fileName =
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".log";
         path = ProgramFile(fileName);
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(path.c_str());
@@ -34,7 +35,8 @@ bool IsStartLine(const std::string& line) {
     const std::string head = std::string(AppTitle) + " Event Logger Start at ";
     return line.size() > head.size() && line.compare(0, head.size(), head) == 0;
 }
-const std::regex kStamped(R"(\d\d-(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)-\d{4} \d\d:\d\d:\d\d  (.*))");
+const std::regex kStamped(
+    R"(\d\d-(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)-\d{4} \d\d:\d\d:\d\d  (.*))");
 
 TEST_F(EventLogTest, FirstAndSecondLaunchWithEntries) {
     log.Open(fileName, true, AppTitle);
@@ -77,7 +79,8 @@ TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesQuietly) {
     log.Open(fileName, true, "T");
     const std::string before = ReadLog();
     {
-        UniqueFile lock(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        UniqueFile lock(
+            CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(lock);
         log.Write("lost", true);
     }
@@ -95,7 +98,8 @@ TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesQuietly) {
 }
 
 TEST_F(EventLogTest, ViewerTextsAndClearing) {
-    HWND edit = CreateWindowA("EDIT", "", ES_MULTILINE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    HWND edit =
+        CreateWindowA("EDIT", "", ES_MULTILINE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(edit, nullptr);
     char text[4096];
 
@@ -107,7 +111,8 @@ TEST_F(EventLogTest, ViewerTextsAndClearing) {
 
     log.Write("one", false);
     {
-        UniqueFile lock(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        UniqueFile lock(
+            CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         log.LoadInto(edit);
         GetWindowTextA(edit, text, sizeof text);
         EXPECT_STREQ(text, "Error Opening Log file !!!!");
@@ -119,7 +124,8 @@ TEST_F(EventLogTest, ViewerTextsAndClearing) {
     {
         MessageBoxAnswerer cancel(ModuleBaseName(), IDCANCEL);
         log.ConfirmAndClear(edit);
-        ASSERT_EQ(cancel.Texts(), std::vector<std::string>{"Please Comfirm that You want to Delete the Log File "});
+        ASSERT_EQ(cancel.Texts(),
+                  std::vector<std::string>{"Please Comfirm that You want to Delete the Log File "});
     }
     GetWindowTextA(edit, text, sizeof text);
     EXPECT_EQ(std::string(text), ReadLog());
@@ -131,7 +137,8 @@ TEST_F(EventLogTest, ViewerTextsAndClearing) {
     }
     GetWindowTextA(edit, text, sizeof text);
     EXPECT_STREQ(text, "");
-    EXPECT_EQ(GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES, true) << "emptied, not deleted";
+    EXPECT_EQ(GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES, true)
+        << "emptied, not deleted";
     EXPECT_TRUE(ReadLog().empty());
     DestroyWindow(edit);
 }

@@ -20,7 +20,8 @@ struct RecordingLog : KillLog {
 struct ScriptedQuestions : KillQuestions {
     bool answer = true;
     int critical = 0;
-    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind, const BannerValues&) override {
+    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind,
+                             const BannerValues&) override {
         ++critical;
         return answer;
     }
@@ -49,7 +50,8 @@ TEST_F(KillTest, WindowedHelperEndsByTheCloseRequest) {
     EXPECT_EQ(KillByName(name), 1);
     EXPECT_TRUE(helper.WaitForExit(1000));
     EXPECT_EQ(helper.ExitCode(), 0u) << "it quit by itself";
-    EXPECT_EQ(log.lines, (Lines{name + ": Start Killing Process", name + ": Kill Process using WM_CLOSE Message"}));
+    EXPECT_EQ(log.lines, (Lines{name + ": Start Killing Process",
+                                name + ": Kill Process using WM_CLOSE Message"}));
 }
 
 TEST_F(KillTest, WindowlessHelperIsTerminatedAfterTheWaitWithStillActive) {
@@ -60,7 +62,8 @@ TEST_F(KillTest, WindowlessHelperIsTerminatedAfterTheWaitWithStillActive) {
     EXPECT_GE(GetTickCount() - start, 4900u);
     ASSERT_TRUE(helper.WaitForExit(1000));
     EXPECT_EQ(helper.ExitCode(), 259u);
-    EXPECT_EQ(log.lines, (Lines{name + ": Start Killing Process", name + ": Kill Process using TerminateProcess Function"}));
+    EXPECT_EQ(log.lines, (Lines{name + ": Start Killing Process",
+                                name + ": Kill Process using TerminateProcess Function"}));
 }
 
 TEST_F(KillTest, WindowThatIgnoresCloseIsTerminated) {
@@ -68,7 +71,8 @@ TEST_F(KillTest, WindowThatIgnoresCloseIsTerminated) {
     helper.WaitForWindow();
     EXPECT_EQ(KillByName(dir.HelperName("stubborn")), 1);
     EXPECT_TRUE(helper.WaitForExit(1000));
-    EXPECT_EQ(log.lines.back(), dir.HelperName("stubborn") + ": Kill Process using TerminateProcess Function");
+    EXPECT_EQ(log.lines.back(),
+              dir.HelperName("stubborn") + ": Kill Process using TerminateProcess Function");
 }
 
 TEST_F(KillTest, ResolutionIgnoresCaseAndKeepsTwentyFiveInstances) {
@@ -84,8 +88,9 @@ TEST_F(KillTest, ResolutionIgnoresCaseAndKeepsTwentyFiveInstances) {
     const auto& ids = batch.Targets()[0].ids;
     EXPECT_EQ(std::count(ids.begin(), ids.end(), KillTarget::kEmpty), 0);
     for (int32_t id : ids) {
-        EXPECT_TRUE(std::any_of(helpers.begin(), helpers.end(),
-                                [id](const RunningProcess& p) { return p.Id() == static_cast<DWORD>(id); }));
+        EXPECT_TRUE(std::any_of(helpers.begin(), helpers.end(), [id](const RunningProcess& p) {
+            return p.Id() == static_cast<DWORD>(id);
+        }));
     }
 }
 
@@ -107,12 +112,14 @@ TEST_F(KillTest, GridIdTakenOverByAnotherProgramIsNotKilled) {
     Sleep(300);
     EXPECT_TRUE(helper.IsRunning());
     ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[1], "gone.exe: Error Gettting Process Handle    Reason: the process id now belongs to " +
-                                dir.HelperName("closer") + "\n");
+    EXPECT_EQ(log.lines[1],
+              "gone.exe: Error Gettting Process Handle    Reason: the process id now belongs to " +
+                  dir.HelperName("closer") + "\n");
 
     // The same id under its own name, as the grid would show it, is killed.
     processes.Batch().Clear();
-    processes.Batch().AddTarget(ToUpperAscii(dir.HelperName("closer")), "", static_cast<int32_t>(helper.Id()));
+    processes.Batch().AddTarget(ToUpperAscii(dir.HelperName("closer")), "",
+                                static_cast<int32_t>(helper.Id()));
     EXPECT_EQ(processes.KillTargets(true, false, questions, log), 1);
 }
 

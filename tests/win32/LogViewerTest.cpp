@@ -40,7 +40,8 @@ class ScriptedViewer : public LogViewerDialog {
 class LogViewerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        fileName = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".log";
+        fileName =
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".log";
         DeleteFileA(ProgramFile(fileName).c_str());
     }
     std::string fileName;
@@ -86,7 +87,8 @@ TEST_F(LogViewerTest, EscapeAsksToClearAndOnlyOkCloses) {
         PostMessageA(v.Handle(), WM_COMMAND, IDOK, 0);
     });
     EXPECT_EQ(viewer.DoModal(), IDOK);
-    EXPECT_EQ(questions, std::vector<std::string>{"Please Comfirm that You want to Delete the Log File "});
+    EXPECT_EQ(questions,
+              std::vector<std::string>{"Please Comfirm that You want to Delete the Log File "});
     EXPECT_EQ(afterCancel, bytes) << "Cancel leaves file and text";
     EXPECT_EQ(afterOk, "");
     EXPECT_TRUE(ReadFileBytes(log.LogPath()).empty());

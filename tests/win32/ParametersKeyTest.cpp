@@ -34,8 +34,10 @@ TEST_F(ParametersKeyTest, NothingIsReadOrWrittenBeforeTheBranchExists) {
 
 TEST_F(ParametersKeyTest, ValuesRoundTripAndSmallValuesOfOtherTypesReadAsBytes) {
     CreateBranch(HKEY_CURRENT_USER, path.c_str());
-    EXPECT_EQ(WriteDword(HKEY_CURRENT_USER, path.c_str(), "Colour", REG_DWORD, 0x008B0000), ERROR_SUCCESS);
-    EXPECT_EQ(WriteString(HKEY_CURRENT_USER, path.c_str(), "WindowData", REG_SZ, "0,1,-1,-1,-1,-1,100,80,850,640"),
+    EXPECT_EQ(WriteDword(HKEY_CURRENT_USER, path.c_str(), "Colour", REG_DWORD, 0x008B0000),
+              ERROR_SUCCESS);
+    EXPECT_EQ(WriteString(HKEY_CURRENT_USER, path.c_str(), "WindowData", REG_SZ,
+                          "0,1,-1,-1,-1,-1,100,80,850,640"),
               ERROR_SUCCESS);
     DWORD value = 0;
     std::string text;

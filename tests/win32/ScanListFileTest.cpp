@@ -65,8 +65,10 @@ TEST_F(ScanListFileTest, DamagedFilesAreReportedByNameAndLeftAsTheyWere) {
     ScanList list;
     LoadScanList(path, list);
     EXPECT_EQ(list, ScanList{});
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
-                                 "Invalid Scan and Kill File Signature !!! Unable to Load Scan and Kill List ..."});
+    EXPECT_EQ(
+        boxes.Texts(),
+        std::vector<std::string>{
+            "Invalid Scan and Kill File Signature !!! Unable to Load Scan and Kill List ..."});
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include <functional>
 #include <sstream>
 
-std::string BinDirectory() { return ProgramDirectory(); }
+std::string BinDirectory() {
+    return ProgramDirectory();
+}
 
 namespace {
 
@@ -48,7 +50,7 @@ TestDirectory::TestDirectory() {
     RemoveTree(path_);
     char tag[16];
     std::snprintf(tag, sizeof tag, "%06x",
-                  static_cast<unsigned>(std::hash<std::string>{}(path_) & 0xFFFFFF));
+                  static_cast<unsigned>(std::hash<std::string>{}(path_)&0xFFFFFF));
     tag_ = tag;
 }
 
@@ -56,7 +58,8 @@ std::string TestDirectory::Helper(const std::string& kind) const {
     return CopyFromBin("qw_" + kind + ".exe", HelperName(kind));
 }
 
-std::string TestDirectory::CopyFromBin(const std::string& fileName, const std::string& asName) const {
+std::string TestDirectory::CopyFromBin(const std::string& fileName,
+                                       const std::string& asName) const {
     const std::string target = path_ + (asName.empty() ? fileName : asName);
     EXPECT_TRUE(CopyFileA((BinDirectory() + fileName).c_str(), target.c_str(), FALSE)) << target;
     return target;
@@ -84,7 +87,9 @@ RunningProcess::~RunningProcess() {
     }
 }
 
-bool RunningProcess::IsRunning() const { return process_ && !WaitForExit(0); }
+bool RunningProcess::IsRunning() const {
+    return process_ && !WaitForExit(0);
+}
 
 bool RunningProcess::WaitForExit(DWORD milliseconds) const {
     return WaitForSingleObject(process_.Get(), milliseconds) == WAIT_OBJECT_0;
@@ -159,7 +164,8 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
 }
 
 MessageBoxAnswerer::MessageBoxAnswerer(std::string caption, int button)
-    : caption_(std::move(caption)), button_(button), watcher_([this] { Watch(); }) {}
+    : caption_(std::move(caption)), button_(button), watcher_([this] { Watch(); }) {
+}
 
 MessageBoxAnswerer::~MessageBoxAnswerer() {
     stop_ = true;

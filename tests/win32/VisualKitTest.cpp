@@ -38,13 +38,16 @@ class VisualKitDialog : public ResizingDialog {
     BOOL OnInitDialog() override {
         ResizingDialog::OnInitDialog();
         HideGripper();
-        banner.AttachAndConfigure(Handle(), DialogBannerConfig(BannerValues{}, kMinimiseFlag | kMaximiseFlag | kCloseFlag));
+        banner.AttachAndConfigure(
+            Handle(),
+            DialogBannerConfig(BannerValues{}, kMinimiseFlag | kMaximiseFlag | kCloseFlag));
         ApplyDialogBackground();
         frame.SubclassItem(Handle(), kFrame);
         frame.SetBold(true);
         for (int label : {902, 903, 904})
             AddTransparentLabel(label);
-        const std::array<std::pair<int, int>, 4> faces = {{{905, 153}, {906, 144}, {907, 163}, {IDCANCEL, 231}}};
+        const std::array<std::pair<int, int>, 4> faces = {
+            {{905, 153}, {906, 144}, {907, 163}, {IDCANCEL, 231}}};
         for (size_t i = 0; i < faces.size(); ++i) {
             buttons[i].SubclassItem(Handle(), faces[i].first);
             buttons[i].SetShade(ShadeButton::kSoftBump, 8, 10);

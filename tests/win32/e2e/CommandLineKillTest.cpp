@@ -58,11 +58,11 @@ TEST_F(CommandLineKillTest, NamedHelpersAreKilledOthersRunOn) {
     EXPECT_FALSE(closer.IsRunning());
     EXPECT_FALSE(silent.IsRunning());
     EXPECT_TRUE(bystander.IsRunning());
-    EXPECT_EQ(LogEntries(logPath), (Lines{"<start>", "",
-                                          closerName + ".exe: Start Killing Process",
-                                          closerName + ".exe: Kill Process using WM_CLOSE Message",
-                                          silentName + ": Start Killing Process",
-                                          silentName + ": Kill Process using TerminateProcess Function"}));
+    EXPECT_EQ(LogEntries(logPath),
+              (Lines{"<start>", "", closerName + ".exe: Start Killing Process",
+                     closerName + ".exe: Kill Process using WM_CLOSE Message",
+                     silentName + ": Start Killing Process",
+                     silentName + ": Kill Process using TerminateProcess Function"}));
 }
 
 TEST_F(CommandLineKillTest, BadInputEndsCleanlyWithOnlyStartLines) {
@@ -80,7 +80,8 @@ TEST_F(CommandLineKillTest, LockedLogDoesNotStopTheKill) {
     RunningProcess closer(dir.Helper("closer"));
     closer.WaitForWindow();
     {
-        UniqueFile lock(CreateFileA(logPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        UniqueFile lock(
+            CreateFileA(logPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(lock);
         ASSERT_TRUE(RunQuellwarden(dir.HelperName("closer") + " /NO_SPLASH"));
     }

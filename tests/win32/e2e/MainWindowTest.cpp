@@ -47,8 +47,9 @@ class Program {
 
 // The log is written right after the process ends: wait for the line itself.
 bool LogGets(const TestDirectory& dir, const std::string& line) {
-    return WaitUntil([&] { return ReadFileBytes(dir.File("Quellwarden.log")).find(line) != std::string::npos; },
-                     5000);
+    return WaitUntil(
+        [&] { return ReadFileBytes(dir.File("Quellwarden.log")).find(line) != std::string::npos; },
+        5000);
 }
 
 std::optional<std::string> StoredWindowData() {
@@ -87,7 +88,8 @@ TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised)
     // manager does not maximise a shown window on request, so the closing
     // side of this is left to the placement rules' own tests.)
     placement->flags = WindowPlacement::kRestoreToMaximized;
-    WriteString(HKEY_CURRENT_USER, ParametersKey, "WindowData", REG_SZ, FormatWindowData(*placement));
+    WriteString(HKEY_CURRENT_USER, ParametersKey, "WindowData", REG_SZ,
+                FormatWindowData(*placement));
     {
         Program program(dir);
         EXPECT_TRUE(WaitUntil([&] { return IsZoomed(program.Main()) != FALSE; }, 5000));
@@ -102,7 +104,8 @@ TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
 
     Program program(dir);
     RemoteListView grid(program.Item(1018));
-    ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, name) >= 0; }, 10000)) << "the first tick fills the grid";
+    ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, name) >= 0; }, 10000))
+        << "the first tick fills the grid";
     const int row = grid.FindRow(1, name);
     EXPECT_EQ(grid.Cell(row, 2), std::to_string(helper.Id()));
     EXPECT_EQ(grid.Cell(row, 5), "1");
@@ -114,7 +117,8 @@ TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     PostMessageA(program.Item(kKill), BM_CLICK, 0, 0);
 
     ASSERT_TRUE(helper.WaitForExit(10000));
-    EXPECT_TRUE(WaitUntil([&] { return grid.FindRow(1, name) < 0; }, 6000)) << "refreshed two ticks later";
+    EXPECT_TRUE(WaitUntil([&] { return grid.FindRow(1, name) < 0; }, 6000))
+        << "refreshed two ticks later";
     EXPECT_FALSE(IsWindowEnabled(program.Item(kKill))) << "a refresh disables the button";
     EXPECT_TRUE(LogGets(dir, name + ": Kill Process using WM_CLOSE Message"));
 }
@@ -131,9 +135,11 @@ TEST(MainWindow, ScanListWithAutoStartKillsAListedProcess) {
     WriteFileBytes(dir.File("Quellwarden.skl"), std::string(bytes.begin(), bytes.end()));
 
     Program program(dir);
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program.Item(kScanActive)) != FALSE; }, 5000));
+    EXPECT_TRUE(
+        WaitUntil([&] { return IsWindowVisible(program.Item(kScanActive)) != FALSE; }, 5000));
     EXPECT_TRUE(helper.WaitForExit((15 + 5 + 5) * 1000)) << "killed at the first pass";
-    EXPECT_TRUE(LogGets(dir, ToUpperAscii(dir.HelperName("closer")) + ": Kill Process using WM_CLOSE Message"))
+    EXPECT_TRUE(LogGets(dir, ToUpperAscii(dir.HelperName("closer")) +
+                                 ": Kill Process using WM_CLOSE Message"))
         << ReadFileBytes(dir.File("Quellwarden.log"));
 }
 

@@ -16,7 +16,8 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
     auto* search = reinterpret_cast<WindowSearch*>(param);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) && GetDlgItem(window, search->childId)) {
+    if (owner == search->processId && IsWindowVisible(window) &&
+        GetDlgItem(window, search->childId)) {
         search->found = window;
         return FALSE;
     }
@@ -42,7 +43,8 @@ HWND WaitForWindowWithChild(DWORD processId, int childId, DWORD timeoutMs) {
 RemoteListView::RemoteListView(HWND listView) : listView_(listView) {
     DWORD processId = 0;
     GetWindowThreadProcessId(listView, &processId);
-    process_.Reset(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId));
+    process_.Reset(
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId));
     if (process_)
         remote_ = static_cast<char*>(
             VirtualAllocEx(process_.Get(), nullptr, kRemoteSize, MEM_COMMIT, PAGE_READWRITE));
@@ -64,7 +66,8 @@ std::string RemoteListView::Cell(int row, int column) const {
     item.pszText = remote_ + kTextOffset;
     item.cchTextMax = static_cast<int>(kRemoteSize - kTextOffset - 1);
     WriteProcessMemory(process_.Get(), remote_, &item, sizeof item, nullptr);
-    SendMessageA(listView_, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote_));
+    SendMessageA(listView_, LVM_GETITEMTEXTA, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(remote_));
     char text[kRemoteSize - kTextOffset] = {};
     ReadProcessMemory(process_.Get(), remote_ + kTextOffset, text, sizeof text - 1, nullptr);
     return text;
@@ -81,7 +84,8 @@ int RemoteListView::FindRow(int column, const std::string& text) const {
 RECT RemoteListView::RowRect(int row) const {
     RECT rect{LVIR_BOUNDS, 0, 0, 0};
     WriteProcessMemory(process_.Get(), remote_, &rect, sizeof rect, nullptr);
-    SendMessageA(listView_, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote_));
+    SendMessageA(listView_, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(remote_));
     ReadProcessMemory(process_.Get(), remote_, &rect, sizeof rect, nullptr);
     MapWindowPoints(listView_, nullptr, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
@@ -96,4 +100,6 @@ void ClickAt(POINT screen) {
     SendInput(2, inputs, sizeof(INPUT));
 }
 
-POINT CentreOf(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+POINT CentreOf(const RECT& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}

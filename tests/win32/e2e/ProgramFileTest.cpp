@@ -62,8 +62,10 @@ std::vector<std::string> ImportedDlls(const std::string& bytes) {
         return 0;
     };
     std::vector<std::string> names;
-    const DWORD importRva = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(bytes.data() + fileOffset(importRva));
+    const DWORD importRva =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    for (auto* entry =
+             reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(bytes.data() + fileOffset(importRva));
          entry->Name != 0; ++entry)
         names.emplace_back(bytes.data() + fileOffset(entry->Name));
     return names;
@@ -79,10 +81,10 @@ TEST_F(ProgramFileTest, IsAGuiProgramImportingOnlySystemDlls) {
     EXPECT_EQ(nt->OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
     EXPECT_EQ(nt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
 
-    const std::vector<std::string> system = {"ADVAPI32.DLL", "COMCTL32.DLL", "GDI32.DLL", "KERNEL32.DLL",
-                                             "MSVCRT.DLL", "OLE32.DLL", "OLEAUT32.DLL", "PSAPI.DLL",
-                                             "SHELL32.DLL", "USER32.DLL", "VERSION.DLL", "WININET.DLL",
-                                             "WS2_32.DLL", "WSOCK32.DLL", "MSIMG32.DLL"};
+    const std::vector<std::string> system = {
+        "ADVAPI32.DLL", "COMCTL32.DLL", "GDI32.DLL",  "KERNEL32.DLL", "MSVCRT.DLL",
+        "OLE32.DLL",    "OLEAUT32.DLL", "PSAPI.DLL",  "SHELL32.DLL",  "USER32.DLL",
+        "VERSION.DLL",  "WININET.DLL",  "WS2_32.DLL", "WSOCK32.DLL",  "MSIMG32.DLL"};
     const auto dlls = ImportedDlls(bytes);
     EXPECT_FALSE(dlls.empty());
     for (const std::string& dll : dlls) {
