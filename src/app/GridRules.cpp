@@ -1,17 +1,12 @@
 #include "app/GridRules.h"
 
+#include "platform/DecimalPrefix.h"
+
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 namespace {
 
-bool IsBlank(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
 unsigned char LowerAscii(char c) {
     const auto u = static_cast<unsigned char>(c);
     return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
@@ -48,18 +43,10 @@ int GridSortOrder::Compare(std::string_view a, std::string_view b) const {
 }
 
 int32_t CellNumber(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    int64_t magnitude = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
-        magnitude = std::min(magnitude * 10 + (text[i] - '0'), kLimit);
-    const int64_t value = negative ? -magnitude : magnitude;
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+    const DecimalPrefix number = ReadDecimalPrefix(text);
+    const auto magnitude = static_cast<int64_t>(number.magnitude);
+    return static_cast<int32_t>(std::clamp<int64_t>(number.negative ? -magnitude : magnitude,
+                                                    std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
 }
 

@@ -1,36 +1,21 @@
 #include "app/WindowPlacement.h"
 
-#include <cctype>
+#include "platform/DecimalPrefix.h"
+
 #include <cstdio>
 #include <limits>
 
 namespace {
 
-bool IsBlank(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
 // One decimal number at the front of text, which is advanced past it: leading blanks, an
 // optional sign, at least one digit. Fails on magnitudes beyond 32 bits.
 bool ReadNumber(std::string_view& text, int64_t& value) {
-    constexpr int64_t kMaxMagnitude = std::numeric_limits<uint32_t>::max();
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    const size_t firstDigit = i;
-    int64_t magnitude = 0;
-    while (i < text.size() && IsDigit(text[i]) && magnitude <= kMaxMagnitude)
-        magnitude = magnitude * 10 + (text[i++] - '0');
-    if (i == firstDigit || magnitude > kMaxMagnitude)
+    const DecimalPrefix number = ReadDecimalPrefix(text);
+    if (number.digits == 0 || number.magnitude > std::numeric_limits<uint32_t>::max())
         return false;
-    value = negative ? -magnitude : magnitude;
-    text.remove_prefix(i);
+    const auto magnitude = static_cast<int64_t>(number.magnitude);
+    value = number.negative ? -magnitude : magnitude;
+    text.remove_prefix(number.length);
     return true;
 }
 
