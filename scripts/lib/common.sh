@@ -23,9 +23,10 @@ install_dependencies() {
     [ "$missing" -eq 0 ] && return 0
 
     echo "Installing build and test tools (once)..."
+    export DEBIAN_FRONTEND=noninteractive
     as_root dpkg --add-architecture i386
     as_root apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends \
+    as_root apt-get install -y -qq --no-install-recommends \
         cmake ninja-build g++ googletest \
         g++-mingw-w64-i686 mingw-w64-tools binutils-mingw-w64-i686 \
         wine wine32:i386 wine64 xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core >/dev/null
