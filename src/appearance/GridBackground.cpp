@@ -27,6 +27,33 @@ bool WriteAll(HANDLE file, const void* bytes, DWORD length) {
     return WriteFile(file, bytes, length, &written, nullptr) && written == length;
 }
 
+HBITMAP TiledOverScreen(const std::string& path) {
+    UniqueGdiObject tile(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    BITMAP size{};
+    if (!tile || !GetObjectA(tile.Get(), sizeof size, &size) || size.bmWidth <= 0 ||
+        size.bmHeight <= 0)
+        return nullptr;
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    WindowDc screen(nullptr);
+    HBITMAP tiled = CreateCompatibleBitmap(screen.Dc(), width, height);
+    UniqueMemoryDc from(CreateCompatibleDC(screen.Dc()));
+    UniqueMemoryDc to(CreateCompatibleDC(screen.Dc()));
+    if (!tiled || !from || !to) {
+        if (tiled)
+            DeleteObject(tiled);
+        return nullptr;
+    }
+    {
+        SelectionScope source(from.Get(), tile.Get());
+        SelectionScope target(to.Get(), tiled);
+        for (int y = 0; y < height; y += size.bmHeight)
+            for (int x = 0; x < width; x += size.bmWidth)
+                BitBlt(to.Get(), x, y, size.bmWidth, size.bmHeight, from.Get(), 0, 0, SRCCOPY);
+    }
+    return tiled;
+}
+
 } // namespace
 
 bool RebuildGridBackground(HWND listView, int textureIndex) {
@@ -86,37 +113,6 @@ bool SavePictureAsBitmap(const ResourcePicture& picture, const std::string& path
     }
     return true;
 }
-
-namespace {
-
-HBITMAP TiledOverScreen(const std::string& path) {
-    UniqueGdiObject tile(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-    BITMAP size{};
-    if (!tile || !GetObjectA(tile.Get(), sizeof size, &size) || size.bmWidth <= 0 ||
-        size.bmHeight <= 0)
-        return nullptr;
-    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    WindowDc screen(nullptr);
-    HBITMAP tiled = CreateCompatibleBitmap(screen.Dc(), width, height);
-    UniqueMemoryDc from(CreateCompatibleDC(screen.Dc()));
-    UniqueMemoryDc to(CreateCompatibleDC(screen.Dc()));
-    if (!tiled || !from || !to) {
-        if (tiled)
-            DeleteObject(tiled);
-        return nullptr;
-    }
-    {
-        SelectionScope source(from.Get(), tile.Get());
-        SelectionScope target(to.Get(), tiled);
-        for (int y = 0; y < height; y += size.bmHeight)
-            for (int x = 0; x < width; x += size.bmWidth)
-                BitBlt(to.Get(), x, y, size.bmWidth, size.bmHeight, from.Get(), 0, 0, SRCCOPY);
-    }
-    return tiled;
-}
-
-} // namespace
 
 bool SetGridBackgroundImage(HWND listView, const std::string& path) {
     LVBKIMAGEA image{};
