@@ -1,5 +1,6 @@
 #include "app/MainDialog.h"
 
+#include "about/AboutDialog.h"
 #include "app/ParametersKey.h"
 #include "app/Settings.h"
 #include "app/WindowDataStore.h"
@@ -13,6 +14,7 @@
 #include "platform/WaitCursor.h"
 #include "res/ResourceIds.h"
 #include "scan/ScanListFile.h"
+#include "update/UpdateDialog.h"
 
 #include <commctrl.h>
 
@@ -52,8 +54,8 @@ constexpr std::array<ButtonStyle, 7> kButtons = {{{kKill, 153},
 
 } // namespace
 
-MainDialog::MainDialog(EventLog& log, KillQuestions& questions)
-    : ResizingDialog(kTemplate), log_(log), questions_(questions),
+MainDialog::MainDialog(EventLog& log, KillQuestions& questions, UpdateCheck& update)
+    : ResizingDialog(kTemplate), log_(log), questions_(questions), update_(update),
       windowIcon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APPLICATION_ICON))) {
     productLogo_.Load(kProductLogo, "IDR_IMG", kPictureFit);
 }
@@ -96,7 +98,8 @@ BOOL MainDialog::OnInitDialog() {
     ShowWindow(Item(kScanProgress), SW_HIDE);
     MakeBoldFont();
     StartTimer();
-    // The update offer of a newer version will open here.
+    if (update_.Result() == UpdateResult::Newer)
+        OfferUpdate();
     return TRUE;
 }
 
@@ -152,9 +155,11 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
         if (code == STN_CLICKED)
             OpenProductPage();
         return true;
+    case kAbout:
+        ShowAbout();
+        return true;
     case kScanSettings: // the scan and kill settings open here
     case kOptions:      // the appearance options open here
-    case kAbout:        // the about box opens here
         return true;
     default:
         return ResizingDialog::OnCommand(id, code, control);
@@ -194,6 +199,17 @@ void MainDialog::ViewLog() {
 
 void MainDialog::OpenProductPage() {
     OpenHyperlink(kProductPage, SW_SHOW);
+}
+
+void MainDialog::OfferUpdate() {
+    UpdateDialog offer(Handle(), appearance_.Banner(), update_, false);
+    offer.DoModal();
+    update_.Settings().Write(UpdateValue::NoUpdateCheck, offer.NoUpdateCheckBox());
+}
+
+void MainDialog::ShowAbout() {
+    AboutDialog about(Handle(), appearance_.Banner(), update_);
+    about.DoModal();
 }
 
 void MainDialog::OnTick() {

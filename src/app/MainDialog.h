@@ -17,6 +17,7 @@
 #include "process/ProcessComponent.h"
 #include "scan/ScanEngine.h"
 #include "scan/ScanList.h"
+#include "update/UpdateCheck.h"
 
 #include <array>
 #include <optional>
@@ -25,7 +26,7 @@ class MainDialog : public ResizingDialog {
   public:
     static constexpr int kTemplate = 102;
 
-    MainDialog(EventLog& log, KillQuestions& questions);
+    MainDialog(EventLog& log, KillQuestions& questions, UpdateCheck& update);
 
   protected:
     BOOL OnInitDialog() override;
@@ -43,6 +44,8 @@ class MainDialog : public ResizingDialog {
     void UpdateKillButton();
     void ViewLog();
     void OpenProductPage();
+    void OfferUpdate();
+    void ShowAbout();
     void OnTick();
     void Apply(const ScanActions& actions);
     void ShowIndicator(bool show);
@@ -54,6 +57,7 @@ class MainDialog : public ResizingDialog {
 
     EventLog& log_;
     KillQuestions& questions_;
+    UpdateCheck& update_;
     ExtSideBanner banner_;
     ProcessComponent processes_;
     std::optional<ProcessGrid> grid_;

@@ -27,19 +27,20 @@ BOOL QuellwardenApp::InitInstance() {
 
     DialogQuestions questions;
     if (processes.Batch().Count() > 0) {
+        // No window follows to offer a newer version: no check either.
         if (!options.noSplash)
-            ShowSplash();
+            ShowSplash(nullptr);
         processes.KillTargets(options.confirm, true, questions, eventLog_);
     } else {
-        ShowSplash();
-        MainDialog main(eventLog_, questions);
+        ShowSplash(&updateCheck_);
+        MainDialog main(eventLog_, questions, updateCheck_);
         main.DoModal();
     }
     return FALSE;
 }
 
-void QuellwardenApp::ShowSplash() {
-    SplashWindow splash;
+void QuellwardenApp::ShowSplash(UpdateCheck* check) {
+    SplashWindow splash(check);
     if (!splash.Create())
         return;
     ShowWindow(splash.Handle(), SW_SHOW);
