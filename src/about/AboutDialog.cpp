@@ -57,8 +57,8 @@ BOOL AboutDialog::OnInitDialog() {
     ApplyDialogBackground();
     HideGripper();
     SetDlgItemTextA(Handle(), kProductLine, "Quellwarden 3.0");
-    for (int label : {kProductLine, 1023, 1024, kLoginName, kComputerName, kAddress, 1025, 1026,
-                      1012})
+    for (int label :
+         {kProductLine, 1023, 1024, kLoginName, kComputerName, kAddress, 1025, 1026, 1012})
         AddTransparentLabel(label);
     for (size_t i = 0; i < frames_.size(); ++i) {
         frames_[i].SubclassItem(Handle(), i == 0 ? 1028 : 1029);

@@ -83,7 +83,8 @@ void HyperLink::FitToText() {
         left = (place.left + place.right - size.cx) / 2;
     else if ((style & SS_TYPEMASK) == SS_RIGHT)
         left = place.right - size.cx;
-    const LONG top = (style & SS_CENTERIMAGE) ? (place.top + place.bottom - size.cy) / 2 : place.top;
+    const LONG top =
+        (style & SS_CENTERIMAGE) ? (place.top + place.bottom - size.cy) / 2 : place.top;
     // The parent's background shows again where the old rectangle was wider.
     InvalidateRect(parent, &place, TRUE);
     SetWindowPos(label, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -39,9 +39,8 @@ DWORD WINAPI OpenUrl(void* parameter) {
     const std::unique_ptr<std::shared_ptr<OpenRequest>> share(
         static_cast<std::shared_ptr<OpenRequest>*>(parameter));
     OpenRequest& request = **share;
-    const HINTERNET handle =
-        InternetOpenUrlA(request.session, request.url.c_str(), nullptr, static_cast<DWORD>(-1),
-                         kOpenFlags, 0);
+    const HINTERNET handle = InternetOpenUrlA(request.session, request.url.c_str(), nullptr,
+                                              static_cast<DWORD>(-1), kOpenFlags, 0);
     request.handle = handle;
     if (request.claimed.exchange(true) && handle)
         InternetCloseHandle(handle); // the check has given up on it

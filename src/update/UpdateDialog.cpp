@@ -15,8 +15,8 @@ BOOL UpdateDialog::OnInitDialog() {
     AttachBanner();
     ApplyDialogBackground();
     HideGripper();
-    for (int label : {kLocalLabel, kLocalVersion, kLatestLabel, kLatestVersion, kVerdict,
-                      kNoUpdateCheck})
+    for (int label :
+         {kLocalLabel, kLocalVersion, kLatestLabel, kLatestVersion, kVerdict, kNoUpdateCheck})
         AddTransparentLabel(label);
     frame_.SubclassItem(Handle(), kFrame);
     frame_.SetBold(true);
@@ -33,8 +33,10 @@ BOOL UpdateDialog::OnInitDialog() {
     ShowAnswer();
     CheckDlgButton(Handle(), kNoUpdateCheck,
                    check_.Settings().Read(UpdateValue::NoUpdateCheck).value_or(0) ? BST_CHECKED
-                                                                                   : BST_UNCHECKED);
-    return TRUE;
+                                                                                  : BST_UNCHECKED);
+    // Not on the read-only version text, which would show selected.
+    SetFocus(Item(IDOK));
+    return FALSE;
 }
 
 void UpdateDialog::ShowAnswer() {
