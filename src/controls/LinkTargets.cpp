@@ -11,13 +11,14 @@ bool StartsWithFolded(std::string_view text, std::string_view lowerPrefix) {
            });
 }
 
-// What follows the scheme: something, and nothing that could end the address on a
-// command line or inside quotes.
+// What follows the scheme: something, and nothing that could end the address inside
+// the quotes of a command line. Blanks may follow, as in a mail form's subject.
 bool IsPlainRest(std::string_view rest) {
-    return !rest.empty() && std::all_of(rest.begin(), rest.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u > 0x20 && u < 0x7F && c != '"';
-    });
+    return !rest.empty() && rest.front() != ' ' &&
+           std::all_of(rest.begin(), rest.end(), [](char c) {
+               const auto u = static_cast<unsigned char>(c);
+               return u >= 0x20 && u < 0x7F && c != '"';
+           });
 }
 
 bool HasScheme(std::string_view target, std::string_view scheme) {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-// "http://" or "https://" (letters of any case) and a rest without blanks,
-// control characters or double quotes.
+// "http://" or "https://" (letters of any case) and a rest of printable ASCII that
+// starts with no blank and holds no double quote.
 bool IsWebAddress(std::string_view target);
 // A web address, or "mailto:" and a rest of the same kind.
 bool IsOpenableTarget(std::string_view target);

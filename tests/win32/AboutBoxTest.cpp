@@ -1,0 +1,197 @@
+// The about box and its links, opened in-process over the program's own templates.
+
+#include "TestSupport.h"
+
+#include "about/AboutDialog.h"
+#include "platform/Gdi.h"
+#include "platform/ModuleDirectory.h"
+
+#include <gtest/gtest.h>
+#include <winsock2.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+constexpr char kNoConnection[] =
+    "Unable to Get Internet Connection !!! No Update Check Availalble ...";
+
+// The update check's values in memory, counting what is asked of them.
+class MemorySettings : public UpdateSettings {
+  public:
+    std::optional<uint32_t> Read(UpdateValue value) override {
+        ++reads;
+        const auto found = values.find(value);
+        return found == values.end() ? std::nullopt : std::optional(found->second);
+    }
+    void Write(UpdateValue value, uint32_t data) override {
+        ++writes;
+        values[value] = data;
+    }
+    std::map<UpdateValue, uint32_t> values;
+    int reads = 0;
+    int writes = 0;
+};
+
+bool NeverConnected() {
+    return false;
+}
+
+// Runs the about box and calls script once it is up; the script ends it.
+class ScriptedAbout : public AboutDialog {
+  public:
+    ScriptedAbout(UpdateCheck& check, std::function<void(ScriptedAbout&)> script)
+        : AboutDialog(nullptr, BannerValues{}, check), script_(std::move(script)) {}
+    std::string Text(int id) const { return WindowText(Item(id)); }
+    HyperLink& Link(int id) const {
+        return *dynamic_cast<HyperLink*>(Control::FromHandle(Item(id)));
+    }
+
+  protected:
+    BOOL OnInitDialog() override {
+        const BOOL result = AboutDialog::OnInitDialog();
+        PostMessageA(Handle(), WM_APP, 0, 0);
+        return result;
+    }
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+        if (message == WM_APP) {
+            script_(*this);
+            result = 0;
+            return true;
+        }
+        return AboutDialog::OnMessage(message, wParam, lParam, result);
+    }
+
+  private:
+    std::function<void(ScriptedAbout&)> script_;
+};
+
+// How many pixels of the label, drawn as it draws itself, have the colour.
+int PixelsOf(HWND label, COLORREF colour) {
+    RECT client{};
+    GetClientRect(label, &client);
+    MemorySurface surface(client.right, client.bottom);
+    PatBlt(surface.Dc(), 0, 0, client.right, client.bottom, WHITENESS);
+    SendMessageA(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surface.Dc()), PRF_CLIENT);
+    int count = 0;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            count += surface.Pixel(x, y) == colour;
+    return count;
+}
+
+void Click(HWND label) {
+    SendMessageA(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    SendMessageA(label, WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+}
+
+TEST(AboutBox, ShowsTheSessionItRunsIn) {
+    char login[256] = {};
+    DWORD length = sizeof login - 1;
+    ASSERT_TRUE(GetUserNameA(login, &length));
+    WSADATA sockets;
+    ASSERT_EQ(WSAStartup(MAKEWORD(2, 0), &sockets), 0);
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host), 0);
+    WSACleanup();
+
+    MemorySettings settings;
+    UpdateCheck check(settings);
+    std::map<int, std::string> shown;
+    ScriptedAbout about(check, [&](ScriptedAbout& a) {
+        for (int id : {1022, AboutDialog::kLoginName, AboutDialog::kComputerName,
+                       AboutDialog::kAddress, AboutDialog::kMail, AboutDialog::kWebSite})
+            shown[id] = a.Text(id);
+        PostMessageA(a.Handle(), WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(about.DoModal(), IDOK);
+    EXPECT_EQ(shown[1022], "Quellwarden 3.0");
+    EXPECT_EQ(shown[AboutDialog::kLoginName], std::string("Login Name: ") + login);
+    EXPECT_EQ(shown[AboutDialog::kComputerName], std::string("Computer Name: ") + host);
+    const std::string address = shown[AboutDialog::kAddress];
+    ASSERT_EQ(address.rfind("TCP/IP Address: ", 0), 0u) << address;
+    const std::string dotted = address.substr(16);
+    EXPECT_TRUE(dotted.empty() || inet_addr(dotted.c_str()) != INADDR_NONE) << dotted;
+    EXPECT_EQ(shown[AboutDialog::kMail], "quellwarden@velmor.example");
+    EXPECT_EQ(shown[AboutDialog::kWebSite], "http://www.velmor.example");
+    EXPECT_EQ(settings.reads, 0) << "no update check on its own";
+}
+
+TEST(AboutBox, CheckUpdateWithoutAConnectionShowsItsMessageAndNoDialog) {
+    MemorySettings settings;
+    UpdateCheck check(settings, NeverConnected);
+    MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
+    ScriptedAbout about(check, [&](ScriptedAbout& a) {
+        SendMessageA(a.Handle(), WM_COMMAND, AboutDialog::kCheckUpdate, 0);
+        PostMessageA(a.Handle(), WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(about.DoModal(), IDOK);
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{kNoConnection});
+    EXPECT_EQ(settings.reads + settings.writes, 0) << "no check ran, nothing was stored";
+    EXPECT_EQ(check.Result(), UpdateResult::NoAnswer);
+}
+
+TEST(AboutBox, LinksFitTheirTextShowHoverAndVisitedColoursAndOpenOnlyWebAndMail) {
+    MemorySettings settings;
+    UpdateCheck check(settings);
+    MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
+    std::vector<std::string> opened;
+    ScriptedAbout about(check, [&](ScriptedAbout& a) {
+        HWND web = a.Item(AboutDialog::kWebSite);
+        HWND mail = a.Item(AboutDialog::kMail);
+        a.Link(AboutDialog::kWebSite).SetOpener([&](const std::string& target) {
+            opened.push_back(target);
+            return INT_PTR{42};
+        });
+        a.Link(AboutDialog::kMail).SetOpener([&](const std::string& target) {
+            opened.push_back(target);
+            return INT_PTR{26}; // a sharing violation
+        });
+
+        // Sized to its text.
+        SIZE text{};
+        RECT place{};
+        GetWindowRect(web, &place);
+        {
+            WindowDc dc(web);
+            SelectionScope font(dc.Dc(),
+                                reinterpret_cast<HGDIOBJ>(SendMessageA(web, WM_GETFONT, 0, 0)));
+            GetTextExtentPoint32A(dc.Dc(), "http://www.velmor.example", 25, &text);
+        }
+        EXPECT_EQ(place.right - place.left, text.cx);
+        EXPECT_EQ(place.bottom - place.top, text.cy);
+
+        EXPECT_GT(PixelsOf(web, HyperLink::kLinkColour), 0);
+        SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+        EXPECT_GT(PixelsOf(web, HyperLink::kHoverColour), 0) << "under the mouse";
+        EXPECT_EQ(PixelsOf(web, HyperLink::kLinkColour), 0);
+        SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
+        EXPECT_EQ(PixelsOf(web, HyperLink::kHoverColour), 0) << "the mouse has left";
+
+        Click(web);
+        EXPECT_TRUE(a.Link(AboutDialog::kWebSite).Visited());
+        EXPECT_GT(PixelsOf(web, HyperLink::kVisitedColour), 0);
+        SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+        EXPECT_GT(PixelsOf(web, HyperLink::kHoverColour), 0) << "hover wins over visited";
+        SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
+
+        Click(mail);
+        EXPECT_FALSE(a.Link(AboutDialog::kMail).Visited()) << "the shell failed";
+
+        for (const char* refused :
+             {"file:///C:/windows/notepad.exe", "C:\\windows\\notepad.exe", "cmd.exe /c calc"}) {
+            a.Link(AboutDialog::kWebSite).SetTarget(refused);
+            Click(web);
+        }
+        PostMessageA(a.Handle(), WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(about.DoModal(), IDOK);
+    EXPECT_EQ(opened, (std::vector<std::string>{
+                          "http://www.velmor.example",
+                          "mailto:quellwarden@velmor.example?Subject=Quellwarden 2.2"}));
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{
+                                    "Unable to open hyperlink:\n\nA sharing violation occurred. "});
+}
+
+} // namespace
