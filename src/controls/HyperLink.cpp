@@ -21,7 +21,9 @@ HyperLink::~HyperLink() {
 bool HyperLink::Subclass(HWND label) {
     if (!Control::Subclass(label))
         return false;
-    SetWindowLongPtrA(label, GWL_STYLE, GetWindowLongPtrA(label, GWL_STYLE) | SS_NOTIFY);
+    // A tab stop, so that the keyboard reaches the link as the mouse does.
+    SetWindowLongPtrA(label, GWL_STYLE,
+                      GetWindowLongPtrA(label, GWL_STYLE) | SS_NOTIFY | WS_TABSTOP);
     const std::string text = WindowText(label);
     if (target_.empty())
         target_ = text;
@@ -178,11 +180,31 @@ LRESULT HyperLink::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         break;
+    // With the focus the link shows as under the mouse, and Enter or Space opens it.
+    case WM_SETFOCUS: {
+        const LRESULT result = Default(message, wParam, lParam);
+        SetMouseOver(true);
+        return result;
+    }
     case WM_KILLFOCUS: {
         const LRESULT result = Default(message, wParam, lParam);
         SetMouseOver(false);
         return result;
     }
+    case WM_GETDLGCODE: {
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        const LRESULT code = Default(message, wParam, lParam);
+        if (key && key->message == WM_KEYDOWN &&
+            (key->wParam == VK_RETURN || key->wParam == VK_SPACE))
+            return code | DLGC_WANTMESSAGE;
+        return code;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN || wParam == VK_SPACE) {
+            Open();
+            return 0;
+        }
+        break;
     default:
         break;
     }

@@ -176,7 +176,13 @@ TEST(AboutBox, LinksFitTheirTextShowHoverAndVisitedColoursAndOpenOnlyWebAndMail)
         EXPECT_GT(PixelsOf(web, HyperLink::kHoverColour), 0) << "hover wins over visited";
         SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
 
-        Click(mail);
+        // The keyboard opens it too: Enter on the focused link.
+        SetFocus(mail);
+        EXPECT_GT(PixelsOf(mail, HyperLink::kHoverColour), 0) << "focused";
+        MSG enter{mail, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+        EXPECT_TRUE(SendMessageA(mail, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
+                    DLGC_WANTMESSAGE);
+        SendMessageA(mail, WM_KEYDOWN, VK_RETURN, 0);
         EXPECT_FALSE(a.Link(AboutDialog::kMail).Visited()) << "the shell failed";
 
         for (const char* refused :
