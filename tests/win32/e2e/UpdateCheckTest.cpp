@@ -181,6 +181,26 @@ TEST(UpdateCheck, AServerThatNeverAnswersIsGivenUpWithinTheLimit) {
     program.CloseDialogs();
 }
 
+TEST(UpdateCheck, ALongReplyOfBinaryGarbageGivesUnknown) {
+    TestDirectory dir;
+    std::string garbage = "\x89PNG\r\n\x1a\n";
+    for (int i = 0; i < 4000; ++i)
+        garbage += static_cast<char>((i * 37 + 11) % 256);
+    VersionServer server(dir, garbage);
+    ASSERT_TRUE(server.Running());
+    StoreSwitch(1);
+
+    Program program(dir);
+    program.SkipSplash();
+    HWND dialog = program.CheckFromAboutBox(15000);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TextOf(dialog, kLatestVersion), "0.0");
+    EXPECT_EQ(TextOf(dialog, kVerdict), "Unknown");
+    EXPECT_EQ(TextOf(dialog, kLink), "Unknown");
+    EXPECT_NE(Stored("LastCheckTime"), std::nullopt) << "the server answered";
+    program.CloseDialogs();
+}
+
 TEST(UpdateCheck, ALinkToAFileIsNeitherShownNorOpened) {
     TestDirectory dir;
     const std::string target = dir.CopyFromBin("qw_closer.exe", "closer_linked.exe");
