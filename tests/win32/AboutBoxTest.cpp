@@ -1,5 +1,6 @@
 // The about box and its links, opened in-process over the program's own templates.
 
+#include "ScriptedDialog.h"
 #include "TestSupport.h"
 
 #include "about/AboutDialog.h"
@@ -38,34 +39,11 @@ bool NeverConnected() {
     return false;
 }
 
-// Runs the about box and calls script once it is up; the script ends it.
-class ScriptedAbout : public AboutDialog {
-  public:
-    ScriptedAbout(UpdateCheck& check, std::function<void(ScriptedAbout&)> script)
-        : AboutDialog(nullptr, BannerValues{}, check), script_(std::move(script)) {}
-    std::string Text(int id) const { return WindowText(Item(id)); }
-    HyperLink& Link(int id) const {
-        return *dynamic_cast<HyperLink*>(Control::FromHandle(Item(id)));
-    }
+using ScriptedAbout = Scripted<AboutDialog>;
 
-  protected:
-    BOOL OnInitDialog() override {
-        const BOOL result = AboutDialog::OnInitDialog();
-        PostMessageA(Handle(), WM_APP, 0, 0);
-        return result;
-    }
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-        if (message == WM_APP) {
-            script_(*this);
-            result = 0;
-            return true;
-        }
-        return AboutDialog::OnMessage(message, wParam, lParam, result);
-    }
-
-  private:
-    std::function<void(ScriptedAbout&)> script_;
-};
+HyperLink& LinkOf(const ScriptedAbout& about, int id) {
+    return *dynamic_cast<HyperLink*>(Control::FromHandle(about.Item(id)));
+}
 
 // How many pixels of the label, drawn as it draws itself, have the colour.
 int PixelsOf(HWND label, COLORREF colour) {
@@ -99,12 +77,14 @@ TEST(AboutBox, ShowsTheSessionItRunsIn) {
     MemorySettings settings;
     UpdateCheck check(settings);
     std::map<int, std::string> shown;
-    ScriptedAbout about(check, [&](ScriptedAbout& a) {
-        for (int id : {1022, AboutDialog::kLoginName, AboutDialog::kComputerName,
-                       AboutDialog::kAddress, AboutDialog::kMail, AboutDialog::kWebSite})
-            shown[id] = a.Text(id);
-        PostMessageA(a.Handle(), WM_COMMAND, IDOK, 0);
-    });
+    ScriptedAbout about(
+        [&](ScriptedAbout& a) {
+            for (int id : {1022, AboutDialog::kLoginName, AboutDialog::kComputerName,
+                           AboutDialog::kAddress, AboutDialog::kMail, AboutDialog::kWebSite})
+                shown[id] = a.Text(id);
+            PostMessageA(a.Handle(), WM_COMMAND, IDOK, 0);
+        },
+        nullptr, BannerValues{}, check);
     EXPECT_EQ(about.DoModal(), IDOK);
     EXPECT_EQ(shown[1022], "Quellwarden 3.0");
     EXPECT_EQ(shown[AboutDialog::kLoginName], std::string("Login Name: ") + login);
@@ -122,10 +102,12 @@ TEST(AboutBox, CheckUpdateWithoutAConnectionShowsItsMessageAndNoDialog) {
     MemorySettings settings;
     UpdateCheck check(settings, NeverConnected);
     MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
-    ScriptedAbout about(check, [&](ScriptedAbout& a) {
-        SendMessageA(a.Handle(), WM_COMMAND, AboutDialog::kCheckUpdate, 0);
-        PostMessageA(a.Handle(), WM_COMMAND, IDOK, 0);
-    });
+    ScriptedAbout about(
+        [&](ScriptedAbout& a) {
+            SendMessageA(a.Handle(), WM_COMMAND, AboutDialog::kCheckUpdate, 0);
+            PostMessageA(a.Handle(), WM_COMMAND, IDOK, 0);
+        },
+        nullptr, BannerValues{}, check);
     EXPECT_EQ(about.DoModal(), IDOK);
     EXPECT_EQ(answerer.Texts(), std::vector<std::string>{kNoConnection});
     EXPECT_EQ(settings.reads + settings.writes, 0) << "no check ran, nothing was stored";
@@ -137,61 +119,64 @@ TEST(AboutBox, LinksFitTheirTextShowHoverAndVisitedColoursAndOpenOnlyWebAndMail)
     UpdateCheck check(settings);
     MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
     std::vector<std::string> opened;
-    ScriptedAbout about(check, [&](ScriptedAbout& a) {
-        HWND web = a.Item(AboutDialog::kWebSite);
-        HWND mail = a.Item(AboutDialog::kMail);
-        a.Link(AboutDialog::kWebSite).SetOpener([&](const std::string& target) {
-            opened.push_back(target);
-            return INT_PTR{42};
-        });
-        a.Link(AboutDialog::kMail).SetOpener([&](const std::string& target) {
-            opened.push_back(target);
-            return INT_PTR{26}; // a sharing violation
-        });
+    ScriptedAbout about(
+        [&](ScriptedAbout& a) {
+            HWND web = a.Item(AboutDialog::kWebSite);
+            HWND mail = a.Item(AboutDialog::kMail);
+            LinkOf(a, AboutDialog::kWebSite).SetOpener([&](const std::string& target) {
+                opened.push_back(target);
+                return INT_PTR{42};
+            });
+            LinkOf(a, AboutDialog::kMail).SetOpener([&](const std::string& target) {
+                opened.push_back(target);
+                return INT_PTR{26}; // a sharing violation
+            });
 
-        // Sized to its text.
-        SIZE text{};
-        RECT place{};
-        GetWindowRect(web, &place);
-        {
-            WindowDc dc(web);
-            SelectionScope font(dc.Dc(),
-                                reinterpret_cast<HGDIOBJ>(SendMessageA(web, WM_GETFONT, 0, 0)));
-            GetTextExtentPoint32A(dc.Dc(), "http://www.velmor.example", 25, &text);
-        }
-        EXPECT_EQ(place.right - place.left, text.cx);
-        EXPECT_EQ(place.bottom - place.top, text.cy);
+            // Sized to its text.
+            SIZE text{};
+            RECT place{};
+            GetWindowRect(web, &place);
+            {
+                WindowDc dc(web);
+                SelectionScope font(dc.Dc(),
+                                    reinterpret_cast<HGDIOBJ>(SendMessageA(web, WM_GETFONT, 0, 0)));
+                GetTextExtentPoint32A(dc.Dc(), "http://www.velmor.example", 25, &text);
+            }
+            EXPECT_EQ(place.right - place.left, text.cx);
+            EXPECT_EQ(place.bottom - place.top, text.cy);
 
-        EXPECT_GT(PixelsOf(web, HyperLink::kLinkColour), 0);
-        SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
-        EXPECT_GT(PixelsOf(web, HyperLink::kHoverColour), 0) << "under the mouse";
-        EXPECT_EQ(PixelsOf(web, HyperLink::kLinkColour), 0);
-        SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
-        EXPECT_EQ(PixelsOf(web, HyperLink::kHoverColour), 0) << "the mouse has left";
+            EXPECT_GT(PixelsOf(web, HyperLink::kLinkColour), 0);
+            SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+            EXPECT_GT(PixelsOf(web, HyperLink::kHoverColour), 0) << "under the mouse";
+            EXPECT_EQ(PixelsOf(web, HyperLink::kLinkColour), 0);
+            SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
+            EXPECT_EQ(PixelsOf(web, HyperLink::kHoverColour), 0) << "the mouse has left";
 
-        Click(web);
-        EXPECT_TRUE(a.Link(AboutDialog::kWebSite).Visited());
-        EXPECT_GT(PixelsOf(web, HyperLink::kVisitedColour), 0);
-        SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
-        EXPECT_GT(PixelsOf(web, HyperLink::kHoverColour), 0) << "hover wins over visited";
-        SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
-
-        // The keyboard opens it too: Enter on the focused link.
-        SetFocus(mail);
-        EXPECT_GT(PixelsOf(mail, HyperLink::kHoverColour), 0) << "focused";
-        MSG enter{mail, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
-        EXPECT_TRUE(SendMessageA(mail, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
-                    DLGC_WANTMESSAGE);
-        SendMessageA(mail, WM_KEYDOWN, VK_RETURN, 0);
-        EXPECT_FALSE(a.Link(AboutDialog::kMail).Visited()) << "the shell failed";
-
-        for (const char* refused :
-             {"file:///C:/windows/notepad.exe", "C:\\windows\\notepad.exe", "cmd.exe /c calc"}) {
-            a.Link(AboutDialog::kWebSite).SetTarget(refused);
             Click(web);
-        }
-        PostMessageA(a.Handle(), WM_COMMAND, IDOK, 0);
-    });
+            EXPECT_TRUE(LinkOf(a, AboutDialog::kWebSite).Visited());
+            EXPECT_GT(PixelsOf(web, HyperLink::kVisitedColour), 0);
+            SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+            EXPECT_GT(PixelsOf(web, HyperLink::kHoverColour), 0) << "hover wins over visited";
+            SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
+
+            // The keyboard opens it too: Enter on the focused link.
+            SetFocus(mail);
+            EXPECT_GT(PixelsOf(mail, HyperLink::kHoverColour), 0) << "focused";
+            MSG enter{mail, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+            EXPECT_TRUE(
+                SendMessageA(mail, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
+                DLGC_WANTMESSAGE);
+            SendMessageA(mail, WM_KEYDOWN, VK_RETURN, 0);
+            EXPECT_FALSE(LinkOf(a, AboutDialog::kMail).Visited()) << "the shell failed";
+
+            for (const char* refused : {"file:///C:/windows/notepad.exe",
+                                        "C:\\windows\\notepad.exe", "cmd.exe /c calc"}) {
+                LinkOf(a, AboutDialog::kWebSite).SetTarget(refused);
+                Click(web);
+            }
+            PostMessageA(a.Handle(), WM_COMMAND, IDOK, 0);
+        },
+        nullptr, BannerValues{}, check);
     EXPECT_EQ(about.DoModal(), IDOK);
     EXPECT_EQ(opened, (std::vector<std::string>{
                           "http://www.velmor.example",

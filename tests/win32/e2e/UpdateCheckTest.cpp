@@ -159,46 +159,44 @@ TEST(UpdateCheck, TheAboutBoxChecksAgainAndTheLatestVersionSaysSo) {
     program.CloseDialogs();
 }
 
-TEST(UpdateCheck, AServerThatNeverAnswersIsGivenUpWithinTheLimit) {
-    TestDirectory dir;
-    VersionServer server = VersionServer::Silent(dir);
-    ASSERT_TRUE(server.Running());
-    StoreSwitch(1);
-
-    Program program(dir);
-    program.SkipSplash();
-    const DWORD start = GetTickCount();
-    HWND dialog = program.CheckFromAboutBox(25000);
-    ASSERT_NE(dialog, nullptr);
-    const DWORD waited = GetTickCount() - start;
-    EXPECT_GE(waited, 9000u);
-    EXPECT_LE(waited, 14000u) << "ten seconds, the closing of the session and the opening";
-    EXPECT_NE(server.Requests(), "") << "the server had the request";
-    EXPECT_EQ(TextOf(dialog, kLocalVersion), "3.0");
-    EXPECT_EQ(TextOf(dialog, kLatestVersion), "0.0");
-    EXPECT_EQ(TextOf(dialog, kVerdict), "Unknown");
-    EXPECT_EQ(Stored("LastCheckTime"), std::nullopt) << "no answer, so the next start asks again";
-    program.CloseDialogs();
-}
-
-TEST(UpdateCheck, ALongReplyOfBinaryGarbageGivesUnknown) {
-    TestDirectory dir;
+// No version in the answer, or no answer at all: the dialog says "Unknown".
+TEST(UpdateCheck, AServerThatNeverAnswersOrAnswersGarbageGivesUnknown) {
     std::string garbage = "\x89PNG\r\n\x1a\n";
     for (int i = 0; i < 4000; ++i)
         garbage += static_cast<char>((i * 37 + 11) % 256);
-    VersionServer server(dir, garbage);
-    ASSERT_TRUE(server.Running());
-    StoreSwitch(1);
+    struct Case {
+        const char* what;
+        bool silent;
+        std::string reply;
+    };
+    const Case cases[] = {{"accepts and never answers", true, {}},
+                          {"a long reply of binary garbage", false, garbage}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDirectory dir;
+        VersionServer server = c.silent ? VersionServer::Silent(dir) : VersionServer(dir, c.reply);
+        ASSERT_TRUE(server.Running());
+        StoreSwitch(1);
 
-    Program program(dir);
-    program.SkipSplash();
-    HWND dialog = program.CheckFromAboutBox(15000);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(TextOf(dialog, kLatestVersion), "0.0");
-    EXPECT_EQ(TextOf(dialog, kVerdict), "Unknown");
-    EXPECT_EQ(TextOf(dialog, kLink), "Unknown");
-    EXPECT_NE(Stored("LastCheckTime"), std::nullopt) << "the server answered";
-    program.CloseDialogs();
+        Program program(dir);
+        program.SkipSplash();
+        const DWORD start = GetTickCount();
+        HWND dialog = program.CheckFromAboutBox(25000);
+        ASSERT_NE(dialog, nullptr);
+        const DWORD waited = GetTickCount() - start;
+        if (c.silent) {
+            EXPECT_GE(waited, 9000u);
+            EXPECT_LE(waited, 14000u) << "ten seconds, the closing of the session and the opening";
+        }
+        EXPECT_NE(server.Requests(), "") << "the server had the request";
+        EXPECT_EQ(TextOf(dialog, kLocalVersion), "3.0");
+        EXPECT_EQ(TextOf(dialog, kLatestVersion), "0.0");
+        EXPECT_EQ(TextOf(dialog, kVerdict), "Unknown");
+        EXPECT_EQ(TextOf(dialog, kLink), "Unknown");
+        // Without an answer the next start asks again.
+        EXPECT_EQ(Stored("LastCheckTime").has_value(), !c.silent);
+        program.CloseDialogs();
+    }
 }
 
 TEST(UpdateCheck, ALinkToAFileIsNeitherShownNorOpened) {

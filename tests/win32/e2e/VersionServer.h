@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include <string>
+#include <utility>
 
 class VersionServer {
   public:
@@ -15,7 +16,8 @@ class VersionServer {
     // Accepts and never answers.
     static VersionServer Silent(const TestDirectory& dir);
     ~VersionServer();
-    VersionServer(VersionServer&&) = default;
+    VersionServer(VersionServer&& other) noexcept
+        : portFile_(std::move(other.portFile_)), port_(std::exchange(other.port_, 0)) {}
 
     bool Running() const { return port_ != 0; }
     // The requests received so far, each with its header lines.
