@@ -13,11 +13,6 @@ HyperLink::HyperLink()
       opener_([](const std::string& target) { return OpenHyperlink(target, SW_SHOW); }) {
 }
 
-HyperLink::~HyperLink() {
-    if (tooltip_)
-        DestroyWindow(tooltip_);
-}
-
 bool HyperLink::Subclass(HWND label) {
     if (!Control::Subclass(label))
         return false;
@@ -171,6 +166,10 @@ LRESULT HyperLink::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return result;
     }
+    case WM_DESTROY:
+        // The tooltip belongs to the dialog, which destroys it with itself.
+        tooltip_ = nullptr;
+        break;
     case WM_CAPTURECHANGED:
         SetMouseOver(false);
         return Default(message, wParam, lParam);

@@ -21,7 +21,6 @@ class HyperLink : public Control {
     using Opener = std::function<INT_PTR(const std::string& target)>;
 
     HyperLink();
-    ~HyperLink() override;
 
     // Takes over a static of a template. An empty target becomes its text, an empty text
     // the target.

@@ -7,6 +7,7 @@
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <winsock2.h>
 
@@ -57,6 +58,35 @@ int PixelsOf(HWND label, COLORREF colour) {
         for (int x = 0; x < client.right; ++x)
             count += surface.Pixel(x, y) == colour;
     return count;
+}
+
+struct TooltipSearch {
+    HWND label;
+    std::string text;
+};
+
+BOOL CALLBACK MatchTooltip(HWND window, LPARAM param) {
+    auto& search = *reinterpret_cast<TooltipSearch*>(param);
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpiA(name, TOOLTIPS_CLASSA) != 0)
+        return TRUE;
+    char text[256] = {};
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = text;
+    if (!SendMessageA(window, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&tool)) ||
+        tool.hwnd != search.label)
+        return TRUE;
+    search.text = text;
+    return FALSE;
+}
+
+// The text of the tooltip over the label, or empty.
+std::string TooltipOf(HWND label) {
+    TooltipSearch search{label, {}};
+    EnumThreadWindows(GetCurrentThreadId(), MatchTooltip, reinterpret_cast<LPARAM>(&search));
+    return search.text;
 }
 
 void Click(HWND label) {
@@ -145,6 +175,8 @@ TEST(AboutBox, LinksFitTheirTextShowHoverAndVisitedColoursAndOpenOnlyWebAndMail)
             EXPECT_EQ(place.right - place.left, text.cx);
             EXPECT_EQ(place.bottom - place.top, text.cy);
 
+            EXPECT_EQ(TooltipOf(web), "http://www.velmor.example");
+            EXPECT_EQ(TooltipOf(mail), "mailto:quellwarden@velmor.example?Subject=Quellwarden 2.2");
             EXPECT_GT(PixelsOf(web, HyperLink::kLinkColour), 0);
             SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
             EXPECT_GT(PixelsOf(web, HyperLink::kHoverColour), 0) << "under the mouse";
