@@ -4,6 +4,7 @@
 #include "platform/AppMessageBox.h"
 #include "platform/Handle.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/SystemError.h"
 
 #include <oleauto.h>
 
@@ -51,14 +52,27 @@ void EventLog::Open(const std::string& fileName, bool timeStamps, const std::str
 }
 
 void EventLog::Write(const std::string& text, bool stamp) {
+    const std::string line = EntryLine(timeStamps_ && stamp ? NowStamp() : std::string(), text);
     UniqueFile file(CreateFileA(logPath_.c_str(), FILE_APPEND_DATA, kShareAll, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file)
-        return;
-    const std::string line = EntryLine(timeStamps_ && stamp ? NowStamp() : std::string(), text);
     DWORD written = 0;
-    WriteFile(file.Get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    FlushFileBuffers(file.Get());
+    const bool kept = file &&
+                      WriteFile(file.Get(), line.data(), static_cast<DWORD>(line.size()), &written,
+                                nullptr) &&
+                      written == line.size();
+    if (!kept && lossError_ == ERROR_SUCCESS) {
+        const DWORD error = GetLastError();
+        lossError_ = error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT;
+    }
+    if (file)
+        FlushFileBuffers(file.Get());
+}
+
+void EventLog::ReportLoss() {
+    if (lossError_ == ERROR_SUCCESS || lossReported_)
+        return;
+    lossReported_ = true;
+    AppMessageBox(LogLossMessage(logPath_, SystemErrorLine(lossError_)), MB_OK | MB_ICONSTOP);
 }
 
 void EventLog::Reset() {

@@ -30,3 +30,8 @@ std::string WithCrLf(const std::string& text) {
     }
     return out;
 }
+
+std::string LogLossMessage(const std::string& path, const std::string& reason) {
+    return "Unable to write to the log file " + path + " !!! " + reason +
+           " Kills go on, but the steps that cannot be written are not logged ...";
+}

@@ -19,3 +19,6 @@ std::string TimeStampText(const std::tm& local);
 // The file is text with CRLF line ends: every lone LF becomes CRLF, and a CR
 // already standing before an LF (as in the system's messages) is not doubled.
 std::string WithCrLf(const std::string& text);
+
+// What the user is told when entries could not be written to the log at path.
+std::string LogLossMessage(const std::string& path, const std::string& reason);

@@ -75,7 +75,7 @@ TEST_F(EventLogTest, WithoutTimeStampsEntriesAreBare) {
 
 // (A read-only attribute cannot be shown to fail here: the tests run as root,
 // whom Wine lets write anyway.)
-TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesQuietly) {
+TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesAndTellsOnce) {
     log.Open(fileName, true, "T");
     const std::string before = ReadLog();
     {
@@ -83,10 +83,20 @@ TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesQuietly) {
             CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(lock);
         log.Write("lost", true);
+        log.Write("lost too", true);
     }
     EXPECT_EQ(ReadLog(), before);
     log.Write("kept", true);
     EXPECT_NE(ReadLog().find("kept"), std::string::npos);
+    {
+        MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
+        log.ReportLoss();
+        log.ReportLoss();
+        const auto texts = boxes.Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].rfind("Unable to write to the log file " + path + " !!! ", 0), 0u)
+            << texts[0];
+    }
 
     // A directory where the file should be: nothing can be written, nothing breaks.
     DeleteFileA(path.c_str());
@@ -94,7 +104,18 @@ TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesQuietly) {
     EventLog blocked;
     blocked.Open(fileName, true, "T");
     blocked.Write("lost", true);
+    {
+        MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
+        blocked.ReportLoss();
+        EXPECT_EQ(boxes.Texts().size(), 1u);
+    }
     RemoveDirectoryA(path.c_str());
+
+    EventLog healthy;
+    healthy.Open(fileName, true, "T");
+    MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
+    healthy.ReportLoss();
+    EXPECT_TRUE(boxes.Texts().empty()) << "nothing lost, nothing told";
 }
 
 TEST_F(EventLogTest, ViewerTextsAndClearing) {
