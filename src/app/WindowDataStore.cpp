@@ -57,10 +57,10 @@ POINT WorkspaceOrigin() {
 // it, in the size the window has now when it has none.
 Rect OnNearestMonitor(HWND window, const Rect& stored) {
     const POINT origin = WorkspaceOrigin();
-    const Point near = NearestPointOf(stored);
+    const Point centre = NearestPointOf(stored);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoA(MonitorFromPoint({near.x + origin.x, near.y + origin.y},
+    GetMonitorInfoA(MonitorFromPoint({centre.x + origin.x, centre.y + origin.y},
                                      MONITOR_DEFAULTTONEAREST),
                     &monitor);
     const RECT& work = monitor.rcWork;

@@ -113,6 +113,7 @@ TEST_F(CommandLineKillTest, UnwritableLogDoesNotStopTheKillAndIsReportedOnce) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].rfind("Unable to write to the log file " + logPath + " !!! ", 0), 0u)
             << reports[0];
+        lock.Reset();
         if (directory)
             ASSERT_TRUE(RemoveDirectoryA(logPath.c_str()));
         else
