@@ -9,7 +9,6 @@
 #include <oleauto.h>
 
 #include <ctime>
-#include <vector>
 
 namespace {
 
@@ -94,15 +93,23 @@ void EventLog::LoadInto(HWND window) const {
     UniqueFile file(CreateFileA(logPath_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.Get(), &size) || size.HighPart != 0) {
+    if (!file || !GetFileSizeEx(file.Get(), &size)) {
         SetWindowTextA(window, "Error Opening Log file !!!!");
         return;
     }
-    std::vector<char> text(size.LowPart + 1, '\0');
+    // A long log is shown by its end, which is read alone.
+    const auto length = static_cast<uint64_t>(size.QuadPart);
+    LARGE_INTEGER start{};
+    start.QuadPart = static_cast<LONGLONG>(LogViewStart(length));
+    std::string tail(static_cast<size_t>(length - LogViewStart(length)), '\0');
     DWORD read = 0;
-    ReadFile(file.Get(), text.data(), size.LowPart, &read, nullptr);
-    text[read] = '\0';
-    SetWindowTextA(window, text.data());
+    if (!SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN) ||
+        !ReadFile(file.Get(), tail.data(), static_cast<DWORD>(tail.size()), &read, nullptr)) {
+        SetWindowTextA(window, "Error Opening Log file !!!!");
+        return;
+    }
+    tail.resize(read);
+    SetWindowTextA(window, LogViewText(tail, length).c_str());
 }
 
 void EventLog::ConfirmAndClear(HWND window) {
