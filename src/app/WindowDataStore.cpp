@@ -54,7 +54,7 @@ POINT WorkspaceOrigin() {
 }
 
 // A stored rectangle put where it can be seen: on the work area of the monitor nearest to
-// it, in the size the window has now when it has none.
+// it, and never smaller than the window is now (its template size, which is its minimum).
 Rect OnNearestMonitor(HWND window, const Rect& stored) {
     const POINT origin = WorkspaceOrigin();
     const Point centre = NearestPointOf(stored);

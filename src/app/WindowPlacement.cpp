@@ -87,16 +87,14 @@ namespace {
 // One side of the fit: the start and the length along one axis, in 64 bits so that the
 // extremes of 32-bit corners cannot overflow.
 void FitAxis(int64_t& start, int64_t& length, int64_t areaStart, int64_t areaLength,
-             int64_t fallback) {
-    if (length <= 0)
-        length = fallback;
-    length = std::clamp<int64_t>(length, 1, areaLength);
+             int64_t minimum) {
+    length = std::clamp<int64_t>(std::max<int64_t>(length, minimum), 1, areaLength);
     start = std::clamp(start, areaStart, areaStart + areaLength - length);
 }
 
 } // namespace
 
-Rect FitIntoArea(const Rect& stored, const Rect& area, Size fallback) {
+Rect FitIntoArea(const Rect& stored, const Rect& area, Size minimum) {
     const int64_t areaWidth = int64_t{area.right} - area.left;
     const int64_t areaHeight = int64_t{area.bottom} - area.top;
     if (areaWidth <= 0 || areaHeight <= 0)
@@ -105,8 +103,8 @@ Rect FitIntoArea(const Rect& stored, const Rect& area, Size fallback) {
     int64_t top = stored.top;
     int64_t width = int64_t{stored.right} - stored.left;
     int64_t height = int64_t{stored.bottom} - stored.top;
-    FitAxis(left, width, area.left, areaWidth, fallback.cx);
-    FitAxis(top, height, area.top, areaHeight, fallback.cy);
+    FitAxis(left, width, area.left, areaWidth, minimum.cx);
+    FitAxis(top, height, area.top, areaHeight, minimum.cy);
     return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
             static_cast<int>(top + height)};
 }

@@ -38,9 +38,9 @@ WindowPlacement PlacementToSave(WindowPlacement current, bool maximised);
 WindowPlacement PlacementToRestore(WindowPlacement stored);
 
 // The stored normal rectangle made visible in area, the work area of the monitor nearest to
-// it, in the same coordinates: shrunk to the area where it is larger, moved in where it lies
-// outside. A rectangle without width or height takes fallback's. Any 32-bit corners are taken.
-Rect FitIntoArea(const Rect& stored, const Rect& area, Size fallback);
+// it, in the same coordinates: grown to the window's minimum size, shrunk to the area where
+// it is larger, moved in where it lies outside. Any 32-bit corners are taken.
+Rect FitIntoArea(const Rect& stored, const Rect& area, Size minimum);
 
 // The rectangle's centre, kept within a billion of the origin so that the caller can shift
 // it to other coordinates and look up the monitor nearest to it.

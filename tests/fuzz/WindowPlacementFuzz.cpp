@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(fitted.left < fitted.right && fitted.top < fitted.bottom);
     const bool inside = stored.left >= area.left && stored.right <= area.right &&
                         stored.top >= area.top && stored.bottom <= area.bottom &&
-                        stored.left < stored.right && stored.top < stored.bottom;
+                        int64_t{stored.left} + 640 <= stored.right &&
+                        int64_t{stored.top} + 480 <= stored.bottom;
     FUZZ_CHECK(!inside || fitted == stored);
     NearestPointOf(stored);
     return 0;

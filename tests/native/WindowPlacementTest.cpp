@@ -72,7 +72,7 @@ TEST(WindowPlacement, OnlyTheMaximisedStateSurvivesARun) {
 
 TEST(WindowPlacement, StoredRectangleLandsInTheWorkArea) {
     const Rect area{0, 0, 1280, 1000};
-    const Size fallback{750, 560};
+    const Size minimum{750, 560};
     const struct {
         Rect stored;
         Rect fitted;
@@ -84,16 +84,17 @@ TEST(WindowPlacement, StoredRectangleLandsInTheWorkArea) {
         {{-32768, -32768, -32018, -32208}, {0, 0, 750, 560}},        // the minimised spot
         {{5000, 300, 5750, 860}, {530, 300, 1280, 860}},             // off to the right
         {{1200, 950, 1950, 1510}, {530, 440, 1280, 1000}},           // half out at the corner
-        {{-10, 20, 2000, 300}, {0, 20, 1280, 300}},                  // wider than the area
+        {{-10, 20, 2000, 300}, {0, 20, 1280, 580}},                  // wide but too low
+        {{10, 20, 900, 900}, {10, 20, 900, 900}},                    // larger than the minimum
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FitIntoArea(c.stored, area, fallback), c.fitted)
+        EXPECT_EQ(FitIntoArea(c.stored, area, minimum), c.fitted)
             << c.stored.left << "," << c.stored.top << "," << c.stored.right << ","
             << c.stored.bottom;
 
     const Rect below{0, 1000, 1280, 2000}; // a second monitor, in the same coordinates
-    EXPECT_EQ(FitIntoArea({100, 1900, 850, 2460}, below, fallback), (Rect{100, 1440, 850, 2000}));
-    EXPECT_EQ(FitIntoArea({1, 2, 3, 4}, Rect{}, fallback), (Rect{1, 2, 3, 4})) << "no area";
+    EXPECT_EQ(FitIntoArea({100, 1900, 850, 2460}, below, minimum), (Rect{100, 1440, 850, 2000}));
+    EXPECT_EQ(FitIntoArea({1, 2, 3, 4}, Rect{}, minimum), (Rect{1, 2, 3, 4})) << "no area";
 }
 
 TEST(WindowPlacement, NearestPointStaysNearTheOrigin) {
