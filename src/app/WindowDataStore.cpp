@@ -60,9 +60,9 @@ Rect OnNearestMonitor(HWND window, const Rect& stored) {
     const Point centre = NearestPointOf(stored);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoA(MonitorFromPoint({centre.x + origin.x, centre.y + origin.y},
-                                     MONITOR_DEFAULTTONEAREST),
-                    &monitor);
+    GetMonitorInfoA(
+        MonitorFromPoint({centre.x + origin.x, centre.y + origin.y}, MONITOR_DEFAULTTONEAREST),
+        &monitor);
     const RECT& work = monitor.rcWork;
     const Rect area{work.left - origin.x, work.top - origin.y, work.right - origin.x,
                     work.bottom - origin.y};

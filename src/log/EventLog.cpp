@@ -55,10 +55,10 @@ void EventLog::Write(const std::string& text, bool stamp) {
     UniqueFile file(CreateFileA(logPath_.c_str(), FILE_APPEND_DATA, kShareAll, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
-    const bool kept = file &&
-                      WriteFile(file.Get(), line.data(), static_cast<DWORD>(line.size()), &written,
-                                nullptr) &&
-                      written == line.size();
+    const bool kept =
+        file &&
+        WriteFile(file.Get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr) &&
+        written == line.size();
     if (!kept && lossError_ == ERROR_SUCCESS) {
         const DWORD error = GetLastError();
         lossError_ = error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT;

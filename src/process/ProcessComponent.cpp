@@ -39,10 +39,9 @@ ProcessComponent::ProcessComponent()
 
 int ProcessComponent::KillTargets(bool confirm, bool resolveByName, KillQuestions& questions,
                                   KillLog& log) {
-    const int ended =
-        kernel_ ? ::KillTargets(batch_, KillEnvironment{*this, questions, log}, confirm,
-                                resolveByName)
-                : 0;
+    const int ended = kernel_ ? ::KillTargets(batch_, KillEnvironment{*this, questions, log},
+                                              confirm, resolveByName)
+                              : 0;
     log.ReportLoss();
     return ended;
 }

@@ -162,8 +162,7 @@ std::string ScanListLoadMessage(ScanListResult result, const std::string& path,
         return "An attempt was made to access " + path + " past its end.";
     case ScanListResult::TooLarge:
         return path + " is " + std::to_string(size) + " bytes long, more than the " +
-               std::to_string(kLargestScanListFile >> 20) + " MiB a scan list can be !!!" +
-               kUnable;
+               std::to_string(kLargestScanListFile >> 20) + " MiB a scan list can be !!!" + kUnable;
     }
     return {};
 }

@@ -1,7 +1,7 @@
 // Any arguments, split at zero bytes: the targets are the names in order, at
 // most 200 with the rest counted, and the switches are told apart from them.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 
 #include "app/CommandLineOptions.h"
 #include "process/ProcessNames.h"

@@ -1,6 +1,6 @@
 // Any text: the number at its front is the one the C runtime reads there.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 
 #include "platform/DecimalPrefix.h"
 

@@ -1,7 +1,7 @@
 // Any bytes as an animation: every frame is a GIF of its own that splits into
 // exactly itself again, with the same timing.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 
 #include "controls/GifFrames.h"
 

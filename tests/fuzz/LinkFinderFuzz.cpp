@@ -2,11 +2,9 @@
 // links found are the link words of the text, in order, and each is found
 // again by its characters.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 
 #include "controls/LinkFinder.h"
-
-#include <cstring>
 
 namespace {
 
@@ -17,12 +15,7 @@ bool IsBreak(char c) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    uint16_t first = 0;
-    if (size >= sizeof first) {
-        std::memcpy(&first, data, sizeof first);
-        data += sizeof first;
-        size -= sizeof first;
-    }
+    const auto first = TakeFront<uint16_t>(data, size);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::vector<TextSpan> links = FindLinks(text, first);
 
@@ -33,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         while (end < text.size() && !IsBreak(text[end]))
             ++end;
         if (IsLinkWord(text.substr(start, end - start)))
-            expected.push_back({first + static_cast<int32_t>(start),
-                                static_cast<int32_t>(end - start)});
+            expected.push_back(
+                {first + static_cast<int32_t>(start), static_cast<int32_t>(end - start)});
         start = end + 1;
     }
     FUZZ_CHECK(links == expected);

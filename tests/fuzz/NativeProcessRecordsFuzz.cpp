@@ -2,7 +2,7 @@
 // buffer, names stay inside it, and the rows keep their limits. Then the first
 // record's name as a device path against the second's as drive C:'s volume.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 
 #include "process/NativeProcessRecords.h"
 
@@ -11,13 +11,6 @@ namespace {
 // Where the buffer is taken to lie, as the records' name addresses see it.
 constexpr uintptr_t kBase = 0x00400000;
 
-std::string Narrow(const std::u16string& wide) {
-    std::string text;
-    for (char16_t c : wide)
-        text += c < 0x80 ? static_cast<char>(c) : '?';
-    return text;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -25,13 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(records.size() <= size / 80 + 1);
     for (const NativeProcessRecord& record : records) {
         FUZZ_CHECK(record.imageName.size() * 2 <= size);
-        ProcessEntry entry = EntryFromRecord(record, Narrow(record.imageName));
+        ProcessEntry entry = EntryFromRecord(record, Latin1(record.imageName));
         FUZZ_CHECK(entry.name.size() <= kMaxNameChars || record.processId == 0);
         SetImagePathError(entry, "no access\r\n");
     }
     if (records.size() >= 2) {
-        const std::string device = Narrow(records[0].imageName);
-        const std::string volume = Narrow(records[1].imageName);
+        const std::string device = Latin1(records[0].imageName);
+        const std::string volume = Latin1(records[1].imageName);
         if (const auto path = DrivePathFor(device, volume)) {
             FUZZ_CHECK(path->rfind("C:\\", 0) == 0);
             FUZZ_CHECK(path->size() == device.size() - volume.size() + 2);

@@ -1,20 +1,9 @@
 // Any bytes as a scan list file: a failed load leaves the list alone; a list
 // that loads is within its limits and comes back unchanged through the writer.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 
 #include "scan/ScanListCodec.h"
-
-namespace {
-
-std::string Latin1(std::u16string_view text) {
-    std::string out;
-    for (char16_t c : text)
-        out += c < 0x100 ? static_cast<char>(c) : '?';
-    return out;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScanList before;

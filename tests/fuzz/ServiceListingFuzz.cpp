@@ -1,19 +1,12 @@
 // Any bytes as the task-list utility's output, the first four giving the id
 // looked for: lines fit the reader's buffer, and at most 50 services come back.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 
 #include "process/ServiceListing.h"
 
-#include <cstring>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    int32_t pid = 0;
-    if (size >= sizeof pid) {
-        std::memcpy(&pid, data, sizeof pid);
-        data += sizeof pid;
-        size -= sizeof pid;
-    }
+    const auto pid = TakeFront<int32_t>(data, size);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> lines = LineFileLines(text);
     size_t total = 0;

@@ -1,7 +1,7 @@
 // Any text as the stored placement: what parses is written back to the same
 // text's numbers, and its rectangle, fitted into any work area, lies inside it.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 
 #include "app/WindowPlacement.h"
 

@@ -77,15 +77,15 @@ TEST(WindowPlacement, StoredRectangleLandsInTheWorkArea) {
         Rect stored;
         Rect fitted;
     } cases[] = {
-        {{100, 80, 850, 640}, {100, 80, 850, 640}},                  // inside: unchanged
-        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 1280, 1000}},  // the extremes
-        {{INT_MIN, INT_MIN, INT_MIN, INT_MIN}, {0, 0, 750, 560}},    // no size, far away
+        {{100, 80, 850, 640}, {100, 80, 850, 640}},                     // inside: unchanged
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 1280, 1000}},     // the extremes
+        {{INT_MIN, INT_MIN, INT_MIN, INT_MIN}, {0, 0, 750, 560}},       // no size, far away
         {{INT_MAX, INT_MAX, INT_MIN, INT_MIN}, {530, 440, 1280, 1000}}, // inside out
-        {{-32768, -32768, -32018, -32208}, {0, 0, 750, 560}},        // the minimised spot
-        {{5000, 300, 5750, 860}, {530, 300, 1280, 860}},             // off to the right
-        {{1200, 950, 1950, 1510}, {530, 440, 1280, 1000}},           // half out at the corner
-        {{-10, 20, 2000, 300}, {0, 20, 1280, 580}},                  // wide but too low
-        {{10, 20, 900, 900}, {10, 20, 900, 900}},                    // larger than the minimum
+        {{-32768, -32768, -32018, -32208}, {0, 0, 750, 560}},           // the minimised spot
+        {{5000, 300, 5750, 860}, {530, 300, 1280, 860}},                // off to the right
+        {{1200, 950, 1950, 1510}, {530, 440, 1280, 1000}},              // half out at the corner
+        {{-10, 20, 2000, 300}, {0, 20, 1280, 580}},                     // wide but too low
+        {{10, 20, 900, 900}, {10, 20, 900, 900}},                       // larger than the minimum
     };
     for (const auto& c : cases)
         EXPECT_EQ(FitIntoArea(c.stored, area, minimum), c.fitted)

@@ -184,8 +184,8 @@ TEST_F(EventLogTest, ViewerShowsTheEndOfA64MiBLogAndSaysSo) {
     }
     log.Write("newest.exe: Kill Process using WM_CLOSE Message", true);
 
-    HWND edit = CreateWindowA("EDIT", "", ES_MULTILINE, 0, 0, 100, 100, nullptr, nullptr,
-                              nullptr, nullptr);
+    HWND edit =
+        CreateWindowA("EDIT", "", ES_MULTILINE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(edit, nullptr);
     log.LoadInto(edit);
     const int length = GetWindowTextLengthA(edit);

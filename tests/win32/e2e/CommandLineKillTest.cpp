@@ -73,10 +73,10 @@ TEST_F(CommandLineKillTest, BadInputEndsCleanlyWithOnlyStartLines) {
         many += " nothing" + std::to_string(i);
     ASSERT_TRUE(RunQuellwarden(many));
     ASSERT_TRUE(RunQuellwarden("/NO_SPLASH \"\""));
-    EXPECT_EQ(LogEntries(logPath),
-              (Lines{"<start>", "", "", "<start>", "",
-                     "Command line: 100 process names past the first 200 not taken", "", "<start>",
-                     ""}));
+    EXPECT_EQ(
+        LogEntries(logPath),
+        (Lines{"<start>", "", "", "<start>", "",
+               "Command line: 100 process names past the first 200 not taken", "", "<start>", ""}));
 }
 
 TEST_F(CommandLineKillTest, UnwritableLogDoesNotStopTheKillAndIsReportedOnce) {
