@@ -43,7 +43,9 @@ BOOL PropertiesDialog::OnInitDialog() {
     // The file's message, if any, is shown over the dialog with what it has.
     ShowWindow(Handle(), SW_SHOW);
     FillFileFacts();
-    return TRUE;
+    // The focus starts on the one thing to do, not on a selected field.
+    SetFocus(Item(IDOK));
+    return FALSE;
 }
 
 bool PropertiesDialog::FillProcessFacts() {

@@ -8,26 +8,25 @@ FileTicks At(int year, int month, int day, int hour, int minute, int second = 0)
     return FromCalendar({year, month, day, hour, minute, second});
 }
 
+TimeZoneRule Zone(int bias, ZoneChange standardDate, ZoneChange daylightDate) {
+    TimeZoneRule zone;
+    zone.bias = bias;
+    zone.standardDate = standardDate;
+    zone.daylightDate = daylightDate;
+    zone.daylightBias = -60;
+    return zone;
+}
+
 // Central Europe: UTC+1, summer time from the last Sunday of March 02:00 to
 // the last Sunday of October 03:00.
 TimeZoneRule CentralEurope() {
-    TimeZoneRule zone;
-    zone.bias = -60;
-    zone.standardDate = {0, 10, 0, 5, 3, 0, 0};
-    zone.daylightDate = {0, 3, 0, 5, 2, 0, 0};
-    zone.daylightBias = -60;
-    return zone;
+    return Zone(-60, {0, 10, 0, 5, 3, 0, 0}, {0, 3, 0, 5, 2, 0, 0});
 }
 
 // South-east Australia: UTC+10, summer time from the first Sunday of October
 // 02:00 to the first Sunday of April 03:00.
 TimeZoneRule SouthEastAustralia() {
-    TimeZoneRule zone;
-    zone.bias = -600;
-    zone.standardDate = {0, 4, 0, 1, 3, 0, 0};
-    zone.daylightDate = {0, 10, 0, 1, 2, 0, 0};
-    zone.daylightBias = -60;
-    return zone;
+    return Zone(-600, {0, 4, 0, 1, 3, 0, 0}, {0, 10, 0, 1, 2, 0, 0});
 }
 
 TEST(TimeZoneRule, ASummerFileTimeViewedInWinterKeepsItsSummerTime) {
@@ -75,10 +74,7 @@ TEST(TimeZoneRule, FifthWeekMeansTheLastAndFixedDatesAreDates) {
 }
 
 TEST(TimeZoneRule, WithoutDaylightSavingOnlyTheBiasCounts) {
-    TimeZoneRule zone;
-    zone.bias = 300;
-    zone.standardBias = 0;
-    zone.daylightBias = -60;
+    const TimeZoneRule zone = Zone(300, {}, {});
     EXPECT_EQ(LocalTimeOnItsDate(At(2021, 7, 15, 12, 0), zone), At(2021, 7, 15, 7, 0));
     EXPECT_EQ(LocalTimeOnItsDate(At(2021, 1, 1, 3, 0), zone), At(2020, 12, 31, 22, 0));
 }

@@ -52,6 +52,7 @@ class Recorder : public PropertiesDialog {
     using PropertiesDialog::PropertiesDialog;
     std::function<void(Recorder&)> script;
     bool reached = false; // the dialog was up and shown
+    bool focusOnOk = false;
     std::map<int, std::string> texts;
 
   protected:
@@ -63,6 +64,7 @@ class Recorder : public PropertiesDialog {
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         if (message == WM_APP) {
             reached = IsWindowVisible(Handle());
+            focusOnOk = GetFocus() == Item(IDOK);
             for (int id : kValueFields)
                 texts[id] = WindowText(Item(id));
             if (script)
@@ -122,12 +124,13 @@ TEST(PropertiesDialog, ShowsTheFactsOfAHelperWithAVersionResourceAtLowPriority) 
     Recorder dialog(nullptr, dir.HelperName("versioned"), helper.Id(), path, kBanner);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     ASSERT_TRUE(dialog.reached);
+    EXPECT_TRUE(dialog.focusOnOk);
     auto& t = dialog.texts;
 
     EXPECT_EQ(t[PropertiesDialog::kName], dir.HelperName("versioned"));
     // The first language lacks the company name: it comes from the second.
     EXPECT_EQ(t[PropertiesDialog::kCompany], "Velmor Test Works");
-    EXPECT_EQ(t[PropertiesDialog::kCopyright], "Copyright (C) 2026 Quellwarden test helpers");
+    EXPECT_EQ(t[PropertiesDialog::kCopyright], "(C) 2026 Velmor test helpers");
     EXPECT_EQ(t[PropertiesDialog::kVersion], "4.7 Build 1203 Rev 9");
     EXPECT_EQ(t[PropertiesDialog::kPriority], "Low");
 
