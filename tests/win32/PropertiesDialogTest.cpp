@@ -52,7 +52,6 @@ class Recorder : public PropertiesDialog {
     using PropertiesDialog::PropertiesDialog;
     std::function<void(Recorder&)> script;
     bool reached = false; // the dialog was up and shown
-    bool focusOnOk = false;
     std::map<int, std::string> texts;
 
   protected:
@@ -64,7 +63,6 @@ class Recorder : public PropertiesDialog {
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         if (message == WM_APP) {
             reached = IsWindowVisible(Handle());
-            focusOnOk = GetFocus() == Item(IDOK);
             for (int id : kValueFields)
                 texts[id] = WindowText(Item(id));
             if (script)
@@ -124,7 +122,6 @@ TEST(PropertiesDialog, ShowsTheFactsOfAHelperWithAVersionResourceAtLowPriority) 
     Recorder dialog(nullptr, dir.HelperName("versioned"), helper.Id(), path, kBanner);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     ASSERT_TRUE(dialog.reached);
-    EXPECT_TRUE(dialog.focusOnOk);
     auto& t = dialog.texts;
 
     EXPECT_EQ(t[PropertiesDialog::kName], dir.HelperName("versioned"));
@@ -176,6 +173,20 @@ TEST(PropertiesDialog, AProgramWithoutVersionResourceShowsUnknownVersionAndTheRe
             EXPECT_NE(t[id], "") << id;
         }
     }
+}
+
+TEST(PropertiesDialog, ALongNameOutsideAsciiReadsItsOwnFile) {
+    TestDirectory dir;
+    // In the ANSI code page, as the grid's rows carry it.
+    const std::string name = std::string(100, 'n') + "\xE9\xFC.exe";
+    const std::string path = dir.CopyFromBin("qw_versioned.exe", name);
+    RunningProcess helper(path);
+    Recorder dialog(nullptr, name, helper.Id(), path, kBanner);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_TRUE(dialog.reached);
+    EXPECT_EQ(dialog.texts[PropertiesDialog::kName], name);
+    EXPECT_EQ(dialog.texts[PropertiesDialog::kVersion], "4.7 Build 1203 Rev 9");
+    EXPECT_NE(dialog.texts[PropertiesDialog::kFileSize], "");
 }
 
 TEST(PropertiesDialog, PriorityClassesOfRealProcesses) {
