@@ -11,7 +11,14 @@ namespace {
 constexpr int kEmblem = 1000;
 constexpr int kPictureArea = 1020;
 constexpr int kProductLine = 1022;
+constexpr int kSessionFrame = 1028;
+constexpr int kContactsFrame = 1029;
+// The template's own texts: author, copyright, the two link labels, the disclaimer.
+constexpr int kTemplateTexts[] = {1023, 1024, 1025, 1026, 1012};
 constexpr int kPicture = 140;
+constexpr int kEmblemIcon = 153;
+constexpr int kOkIcon = 163;
+constexpr int kCreditsIcon = 164;
 constexpr char kContact[] = "quellwarden@velmor.example";
 constexpr char kWebSiteAddress[] = "http://www.velmor.example";
 
@@ -48,22 +55,23 @@ SessionInfo GatherSessionInfo() {
 BOOL AboutDialog::OnInitDialog() {
     BannerDialog::OnInitDialog();
     emblem_.SubclassItem(Handle(), kEmblem);
-    emblem_.SetIcon(153, 0, {32, 32});
+    emblem_.SetIcon(kEmblemIcon, 0, {32, 32});
     emblem_.SetTransparent(true);
-    StyleButton(buttons_[0], IDOK, 163);
-    StyleButton(buttons_[1], kCredits, 164);
+    StyleButton(buttons_[0], IDOK, kOkIcon);
+    StyleButton(buttons_[1], kCredits, kCreditsIcon);
     StyleButton(buttons_[2], kCheckUpdate);
     AttachBanner();
     ApplyDialogBackground();
     HideGripper();
     SetDlgItemTextA(Handle(), kProductLine, "Quellwarden 3.0");
-    for (int label :
-         {kProductLine, 1023, 1024, kLoginName, kComputerName, kAddress, 1025, 1026, 1012})
+    for (int label : {kProductLine, kLoginName, kComputerName, kAddress})
         AddTransparentLabel(label);
-    for (size_t i = 0; i < frames_.size(); ++i) {
-        frames_[i].SubclassItem(Handle(), i == 0 ? 1028 : 1029);
-        frames_[i].SetBold(true);
-    }
+    for (int label : kTemplateTexts)
+        AddTransparentLabel(label);
+    frames_[0].SubclassItem(Handle(), kSessionFrame);
+    frames_[1].SubclassItem(Handle(), kContactsFrame);
+    for (GroupFrame& frame : frames_)
+        frame.SetBold(true);
 
     SessionInfo session;
     {
