@@ -12,7 +12,7 @@ struct Entry {
 
 const Entry kEntries[] = {
     {"MinGW-w64", "the MinGW-w64 project", {"https://www.mingw-w64.org/"}},
-    {"GCC, the GNU Compiler Collection", "the GCC developers", {"https://gcc.gnu.org/"}},
+    {"GCC", "the GCC developers", {"https://gcc.gnu.org/"}},
     {"GNU Binutils", "the GNU project", {"https://www.gnu.org/software/binutils/"}},
     {"CMake", "Kitware", {"https://cmake.org/"}},
     {"Ninja", "Evan Martin", {"https://ninja-build.org/"}},

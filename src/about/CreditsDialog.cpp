@@ -11,7 +11,7 @@ BOOL CreditsDialog::OnInitDialog() {
     // The view is made over the placeholder and takes its place and its id,
     // so that it moves with the banner and follows the dialog's size.
     view_.SetContent(AcknowledgementMarkup());
-    if (view_.CreateOver(WS_EX_CLIENTEDGE, WS_CHILD | WS_VISIBLE, kView, Handle(), 0,
+    if (view_.CreateOver(WS_EX_CLIENTEDGE, WS_CHILD | WS_VISIBLE | WS_TABSTOP, kView, Handle(), 0,
                          kNormalCursor)) {
         DestroyWindow(Item(kView));
         SetWindowLongPtrA(view_.Handle(), GWLP_ID, kView);

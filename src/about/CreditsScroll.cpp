@@ -6,11 +6,11 @@ int NextScrollPosition(int position, int contentHeight) {
     return position + 1 > contentHeight ? 1 : position + 1;
 }
 
-int DraggedScrollPosition(int anchor, int pointY, int contentHeight) {
+int WrapScrollPosition(int position, int contentHeight) {
     if (contentHeight <= 0)
         return 0;
-    const int position = (anchor - pointY) % contentHeight;
-    return position < 0 ? position + contentHeight : position;
+    const int wrapped = position % contentHeight;
+    return wrapped < 0 ? wrapped + contentHeight : wrapped;
 }
 
 const CreditsLink* CreditsLinkAt(const std::vector<CreditsLink>& links, Point point, int position,

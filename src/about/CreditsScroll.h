@@ -14,8 +14,9 @@ constexpr bool CreditsScrolls(int contentHeight, int viewHeight) {
 // One step further; past the content height the list starts again at 1.
 int NextScrollPosition(int position, int contentHeight);
 
-// While dragging: anchor is the pressed point's y plus the scroll position then.
-int DraggedScrollPosition(int anchor, int pointY, int contentHeight);
+// Any position brought onto the content, 0 to the content height - 1: the
+// list is endless both ways.
+int WrapScrollPosition(int position, int contentHeight);
 
 // The first link under a point of the view, or null. With scrolling content
 // the point is tested on the content and on its repeated copy.

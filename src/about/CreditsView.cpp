@@ -47,7 +47,8 @@ class GdiMeasure : public CreditsMeasure {
         const SelectionScope selected(dc_, font.Get());
         RECT box{};
         DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &box, kTextFlags | DT_CALCRECT);
-        return {box.right, box.bottom};
+        // The measure leaves out how far slanted letters lean past the last one.
+        return {box.right + (format.italic ? format.size / 6 : 0), box.bottom};
     }
 
     Size Bitmap(int id) override {
@@ -154,6 +155,7 @@ bool CreditsView::Scrolls() const {
 
 void CreditsView::LayOut() {
     hovered_ = {};
+    keyLink_ = -1;
     normal_ = std::make_unique<MemorySurface>(client_.right, kImageHeight);
     hover_ = std::make_unique<MemorySurface>(client_.right, kImageHeight);
     if (!normal_->IsValid() || !hover_->IsValid()) {
@@ -246,13 +248,32 @@ void CreditsView::Hover(Point point) {
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
+// A copy: the opener may give the view new content.
+void CreditsView::Open(CreditsLink link) {
+    hovered_ = {};
+    InvalidateRect(Handle(), nullptr, FALSE);
+    if (IsOpenableTarget(link.href))
+        opener_(link.href);
+}
+
+// The arrow keys step from link to link, shown in their hover look, and bring
+// each into view; Enter or Space opens it.
+void CreditsView::SelectLink(int step) {
+    const int count = static_cast<int>(layout_.links.size());
+    if (count == 0)
+        return;
+    keyLink_ = keyLink_ < 0 ? (step > 0 ? 0 : count - 1) : (keyLink_ + step + count) % count;
+    hovered_ = layout_.links[keyLink_].rect;
+    if (Scrolls())
+        position_ = WrapScrollPosition(hovered_.top - client_.bottom / 3, layout_.height);
+    InvalidateRect(Handle(), nullptr, FALSE);
+    UpdateWindow(Handle());
+}
+
 void CreditsView::OnButtonDown(Point point) {
     if (const CreditsLink* link =
             CreditsLinkAt(layout_.links, point, position_, layout_.height, Scrolls())) {
-        hovered_ = {};
-        InvalidateRect(Handle(), nullptr, FALSE);
-        if (IsOpenableTarget(link->href))
-            opener_(link->href);
+        Open(*link);
         return;
     }
     if (!dragAllowed_ || !Scrolls())
@@ -298,7 +319,7 @@ LRESULT CreditsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_MOUSEMOVE:
         if (dragging_) {
-            position_ = DraggedScrollPosition(anchor_, point.y, layout_.height);
+            position_ = WrapScrollPosition(anchor_ - point.y, layout_.height);
             InvalidateRect(Handle(), nullptr, FALSE);
             UpdateWindow(Handle());
             return 0;
@@ -319,6 +340,27 @@ LRESULT CreditsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
         OnButtonDown(point);
         return 0;
+    case WM_GETDLGCODE: {
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        const bool enter = key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
+        return DLGC_WANTARROWS | (enter ? DLGC_WANTMESSAGE : 0);
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_DOWN || wParam == VK_UP) {
+            SelectLink(wParam == VK_DOWN ? 1 : -1);
+            return 0;
+        }
+        if ((wParam == VK_RETURN || wParam == VK_SPACE) && keyLink_ >= 0 &&
+            keyLink_ < static_cast<int>(layout_.links.size())) {
+            Open(layout_.links[keyLink_]);
+            return 0;
+        }
+        break;
+    case WM_KILLFOCUS:
+        keyLink_ = -1;
+        hovered_ = {};
+        InvalidateRect(Handle(), nullptr, FALSE);
+        break;
     case WM_LBUTTONUP:
         if (dragging_)
             ReleaseCapture(); // WM_CAPTURECHANGED ends the drag

@@ -2,7 +2,8 @@
 // The endless credits: the markup laid out once into a tall picture (and a
 // second one with the links in their hover look), scrolled up a pixel at a
 // time, drawn off-screen and copied to the window in one go. The list can be
-// dragged with the mouse; a click on a link opens it.
+// dragged with the mouse; a click on a link opens it. With the focus, the
+// arrow keys step through the links and Enter opens the one shown.
 
 #include "about/CreditsLayout.h"
 #include "controls/LinkCursor.h"
@@ -64,6 +65,8 @@ class CreditsView : public Control {
     void PaintHover(HDC dc, const RECT& client) const;
     void Step();
     void Hover(Point point);
+    void Open(CreditsLink link);
+    void SelectLink(int step);
     void OnButtonDown(Point point);
     void StopDragging();
 
@@ -83,5 +86,6 @@ class CreditsView : public Control {
     std::unique_ptr<MemorySurface> hover_;
     CreditsLayout layout_;
     Rect hovered_;
+    int keyLink_ = -1; // the link the arrow keys went to
     Opener opener_;
 };

@@ -258,12 +258,13 @@ TEST(CreditsScroll, PositionRunsToTheContentHeightAndStartsAgainAtOne) {
 TEST(CreditsScroll, DraggingMovesTheListWithThePointer) {
     // Pressed at y 100 with the list at 40: up by 30 advances it by 30.
     const int anchor = 100 + 40;
-    EXPECT_EQ(DraggedScrollPosition(anchor, 70, 1000), 70);
-    EXPECT_EQ(DraggedScrollPosition(anchor, 100, 1000), 40);
+    EXPECT_EQ(WrapScrollPosition(anchor - 70, 1000), 70);
+    EXPECT_EQ(WrapScrollPosition(anchor - 100, 1000), 40);
     // Down past the start wraps to the end, and far up past the end to the start.
-    EXPECT_EQ(DraggedScrollPosition(anchor, 150, 1000), 990);
-    EXPECT_EQ(DraggedScrollPosition(anchor, 100 - 1000, 1000), 40);
-    EXPECT_EQ(DraggedScrollPosition(anchor, 150, 0), 0);
+    EXPECT_EQ(WrapScrollPosition(anchor - 150, 1000), 990);
+    EXPECT_EQ(WrapScrollPosition(anchor - (100 - 1000), 1000), 40);
+    EXPECT_EQ(WrapScrollPosition(-2500, 1000), 500);
+    EXPECT_EQ(WrapScrollPosition(40, 0), 0);
 }
 
 TEST(CreditsScroll, LinksAreHitOnTheContentAndOnItsRepeatedCopy) {

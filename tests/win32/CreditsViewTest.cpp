@@ -150,6 +150,37 @@ TEST_F(CreditsTest, AClickOnALinkOpensItAndOnlyWebAndMailAddressesOpen) {
     EXPECT_EQ(opened, std::vector<std::string>{"MAILTO:me@velmor.example"});
 }
 
+// What the dialog manager does with a key pressed in the focused control.
+void PressKey(HWND dialog, WPARAM key) {
+    MSG message{GetFocus(), WM_KEYDOWN, key, 0, GetTickCount(), {}};
+    IsDialogMessageA(dialog, &message);
+}
+
+TEST_F(CreditsTest, TheKeyboardStepsThroughTheLinksAndOpensTheOneShown) {
+    std::vector<std::string> opened;
+    View().SetOpener([&](const std::string& target) { opened.push_back(target); });
+    SetFocus(dialog.Item(IDOK));
+    PressKey(dialog.Handle(), VK_TAB);
+    ASSERT_EQ(GetFocus(), View().Handle());
+    const auto& links = View().Links();
+    for (size_t step = 0; step < 3; ++step)
+        PressKey(dialog.Handle(), VK_DOWN);
+    PressKey(dialog.Handle(), VK_UP);
+    EXPECT_EQ(View().HoveredLink(), links[1].rect);
+    // Brought into view and drawn in its hover look.
+    const Point shown = OnScreen(links[1].rect);
+    EXPECT_TRUE(shown.y >= 0 && shown.y < ViewHeight());
+    const RECT band{0, shown.y - 4, 2000, shown.y + 4};
+    EXPECT_TRUE(Shot(View().Handle()).Has(kBlue, band));
+    PressKey(dialog.Handle(), VK_RETURN);
+    EXPECT_EQ(opened, std::vector<std::string>{links[1].href});
+    EXPECT_TRUE(IsWindow(dialog.Handle())); // Enter went to the link, not to the exit button
+    // Upwards from the first link wraps to the last.
+    PressKey(dialog.Handle(), VK_UP);
+    PressKey(dialog.Handle(), VK_UP);
+    EXPECT_EQ(View().HoveredLink(), links.back().rect);
+}
+
 TEST_F(CreditsTest, UnderTheMouseALinkShowsItsHoverLook) {
     Show("<font size='30' style='b'><a href='https://www.winehq.org/' color='0,0,255'>Wine</a>"
          "</font><br>plain");
