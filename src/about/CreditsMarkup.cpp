@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 namespace {
 
@@ -34,6 +35,16 @@ std::string Unquote(std::string_view value) {
         return std::string(value);
     const size_t close = value.find(value[0], 1);
     return std::string(value.substr(1, close == std::string_view::npos ? close : close - 1));
+}
+
+// One of the words, in any case; any other leaves the value as it was.
+template <typename T>
+void ReadKeyword(std::string_view value,
+                 std::initializer_list<std::pair<std::string_view, T>> words, T& result) {
+    const std::string lower = Lower(value);
+    for (const auto& [word, meaning] : words)
+        if (lower == word)
+            result = meaning;
 }
 
 // Each letter of the set: "-x" clears its style, x alone sets it, absence inherits it.
@@ -141,20 +152,16 @@ void ApplyFormatAttribute(CreditsFormat& format, const MarkupAttribute& attribut
     } else if (name == "background") {
         ReadColour(value, format.background);
     } else if (withPlacement && name == "align") {
-        const std::string lower = Lower(value);
-        if (lower == "left")
-            format.align = HorizontalAlign::Left;
-        else if (lower == "center")
-            format.align = HorizontalAlign::Center;
-        else if (lower == "right")
-            format.align = HorizontalAlign::Right;
+        ReadKeyword(value,
+                    {{"left", HorizontalAlign::Left},
+                     {"center", HorizontalAlign::Center},
+                     {"right", HorizontalAlign::Right}},
+                    format.align);
     } else if (withPlacement && name == "valign") {
-        const std::string lower = Lower(value);
-        if (lower == "top")
-            format.valign = VerticalAlign::Top;
-        else if (lower == "middle")
-            format.valign = VerticalAlign::Middle;
-        else if (lower == "bottom")
-            format.valign = VerticalAlign::Bottom;
+        ReadKeyword(value,
+                    {{"top", VerticalAlign::Top},
+                     {"middle", VerticalAlign::Middle},
+                     {"bottom", VerticalAlign::Bottom}},
+                    format.valign);
     }
 }

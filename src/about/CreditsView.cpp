@@ -47,8 +47,7 @@ class GdiMeasure : public CreditsMeasure {
         const SelectionScope selected(dc_, font.Get());
         RECT box{};
         DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &box, kTextFlags | DT_CALCRECT);
-        // The measure leaves out how far slanted letters lean past the last one.
-        return {box.right + (format.italic ? format.size / 6 : 0), box.bottom};
+        return {box.right, box.bottom};
     }
 
     Size Bitmap(int id) override {
@@ -89,8 +88,11 @@ void DrawRun(HDC dc, const CreditsRun& run, const CreditsFormat& format, GdiMeas
     SetBkMode(dc, OPAQUE);
     SetTextColor(dc, Drawn(format.colour));
     SetBkColor(dc, Drawn(format.background));
+    // Unclipped: slanted letters lean past the measured box, and at the end of a
+    // line nothing is drawn over their lean.
     RECT text = box;
-    DrawTextA(dc, run.text.data(), static_cast<int>(run.text.size()), &text, kTextFlags);
+    DrawTextA(dc, run.text.data(), static_cast<int>(run.text.size()), &text,
+              kTextFlags | DT_NOCLIP);
 }
 
 void CopyKeyed(HDC target, int y, int height, const MemorySurface& image, int sourceY) {
