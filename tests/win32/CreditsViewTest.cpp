@@ -3,6 +3,7 @@
 // look under the mouse, opens them on a click, and can be dragged.
 // QW_HOLD_MS keeps the first one open that long, for a screenshot.
 
+#include "about/Acknowledgements.h"
 #include "about/CreditsDialog.h"
 #include "about/CreditsScroll.h"
 
@@ -54,6 +55,7 @@ class Shot {
                 pixels_.push_back(surface_->Pixel(x, y));
     }
     bool operator==(const Shot& other) const { return pixels_ == other.pixels_; }
+    COLORREF Pixel(int x, int y) const { return surface_->Pixel(x, y); }
     // Whether the colour is anywhere in the rectangle (the whole view when empty).
     bool Has(COLORREF colour, RECT area = {}) const {
         if (IsRectEmpty(&area))
@@ -115,8 +117,33 @@ TEST_F(CreditsTest, TheDialogShowsTheCreditsAndTheyScroll) {
     EXPECT_GE(View().Links().size(), 10u);
 
     const Shot before(view);
-    // The picture is drawn and nothing of the key colour shows.
     EXPECT_FALSE(before.Has(CreditsView::kKeyColour));
+    // The list opens with its head picture, centred, its key colour showing the background.
+    ASSERT_EQ(View().ScrollPosition(), 0);
+    const UniqueGdiObject head(
+        LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kCreditsHeadPicture)));
+    BITMAP size{};
+    ASSERT_TRUE(GetObjectA(head.Get(), sizeof size, &size));
+    MemorySurface picture(size.bmWidth, size.bmHeight);
+    {
+        const UniqueMemoryDc source(CreateCompatibleDC(nullptr));
+        const SelectionScope selected(source.Get(), head.Get());
+        BitBlt(picture.Dc(), 0, 0, size.bmWidth, size.bmHeight, source.Get(), 0, 0, SRCCOPY);
+    }
+    RECT client;
+    GetClientRect(view, &client);
+    const int left = client.right / 2 - size.bmWidth / 2;
+    int keyed = 0;
+    for (int y = 0; y < size.bmHeight; ++y) {
+        for (int x = 0; x < size.bmWidth; ++x) {
+            const COLORREF drawn = picture.Pixel(x, y);
+            keyed += drawn == CreditsView::kKeyColour;
+            const COLORREF expected =
+                drawn == CreditsView::kKeyColour ? GetSysColor(COLOR_BTNFACE) : drawn;
+            ASSERT_EQ(before.Pixel(left + x, y), expected) << x << "," << y;
+        }
+    }
+    EXPECT_GT(keyed, size.bmWidth * size.bmHeight / 4);
     const int start = View().ScrollPosition();
     const char* hold = std::getenv("QW_HOLD_MS");
     PumpFor(hold ? static_cast<DWORD>(std::atoi(hold)) : 1000);
