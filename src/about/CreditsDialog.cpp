@@ -11,11 +11,10 @@ BOOL CreditsDialog::OnInitDialog() {
     // The view is made over the placeholder and takes its place and its id,
     // so that it moves with the banner and follows the dialog's size.
     view_.SetContent(AcknowledgementMarkup());
-    if (view_.CreateOver(WS_EX_CLIENTEDGE, WS_CHILD | WS_VISIBLE | WS_TABSTOP, kView, Handle(), 0,
-                         kNormalCursor)) {
-        DestroyWindow(Item(kView));
-        SetWindowLongPtrA(view_.Handle(), GWLP_ID, kView);
-    }
+    const HWND placeholder = Item(kView);
+    if (view_.CreateOver(WS_EX_CLIENTEDGE, WS_CHILD | WS_VISIBLE | WS_TABSTOP, kView, Handle(),
+                         kView, kNormalCursor))
+        DestroyWindow(placeholder);
     AttachBanner();
     ApplyDialogBackground();
     frame_.SubclassItem(Handle(), kFrame);

@@ -6,6 +6,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -170,6 +171,7 @@ void CreditsView::LayOut() {
 
     GdiMeasure measure(normal_->Dc());
     layout_ = LayOutCredits(markup_, client_.right, kImageHeight, measure);
+    position_ = std::min(position_, layout_.height);
     for (const auto& run : layout_.runs) {
         DrawRun(normal_->Dc(), run, run.format, measure);
         if (run.inLink)
@@ -278,7 +280,7 @@ void CreditsView::OnButtonDown(Point point) {
         Open(*link);
         return;
     }
-    if (!dragAllowed_ || !Scrolls())
+    if (!Scrolls())
         return;
     KillTimer(Handle(), kTimerId);
     dragging_ = true;

@@ -42,9 +42,7 @@ class CreditsView : public Control {
 
     // Replaces the markup; laid out at once when the window exists.
     void SetContent(std::string markup);
-    void SetBackgroundColour(COLORREF colour) { background_ = colour; }
     void SetBackgroundPainter(BackgroundPainter painter) { painter_ = std::move(painter); }
-    void SetDragAllowed(bool allowed) { dragAllowed_ = allowed; }
     void SetOpener(Opener opener) { opener_ = std::move(opener); }
 
     int ScrollPosition() const { return position_; }
@@ -72,9 +70,8 @@ class CreditsView : public Control {
 
     std::string markup_;
     int position_ = 0;
-    COLORREF background_;
+    const COLORREF background_;
     BackgroundPainter painter_;
-    bool dragAllowed_ = true;
     bool dragging_ = false;
     int anchor_ = 0;
     bool tracking_ = false; // asked to hear when the mouse leaves

@@ -152,6 +152,21 @@ TEST_F(CreditsTest, TheDialogShowsTheCreditsAndTheyScroll) {
     EXPECT_FALSE(Shot(view) == before);
 }
 
+TEST_F(CreditsTest, AWiderDialogLaysTheListOutAgainForItsWidth) {
+    RECT window, before, after;
+    GetWindowRect(dialog.Handle(), &window);
+    GetClientRect(View().Handle(), &before);
+    const Rect link = View().Links().at(0).rect;
+    SetWindowPos(dialog.Handle(), nullptr, 0, 0, window.right - window.left + 100,
+                 window.bottom - window.top + 40, SWP_NOMOVE | SWP_NOZORDER);
+    GetClientRect(View().Handle(), &after);
+    EXPECT_EQ(after.right, before.right + 100);
+    EXPECT_EQ(after.bottom, before.bottom + 40);
+    const Rect moved = View().Links().at(0).rect;
+    EXPECT_EQ(moved.left - link.left, after.right / 2 - before.right / 2);
+    EXPECT_EQ(moved.top, link.top);
+}
+
 TEST_F(CreditsTest, AClickOnALinkOpensItAndOnlyWebAndMailAddressesOpen) {
     std::vector<std::string> opened;
     View().SetOpener([&](const std::string& target) { opened.push_back(target); });
