@@ -3,6 +3,8 @@
 // look under the mouse, opens them on a click, and can be dragged.
 // QW_HOLD_MS keeps the first one open that long, for a screenshot.
 
+#include "TestSupport.h"
+
 #include "about/Acknowledgements.h"
 #include "about/CreditsDialog.h"
 #include "about/CreditsScroll.h"
@@ -23,15 +25,7 @@ constexpr COLORREF kGreen = 0x0000FF00;
 
 // Messages, timers included, for that long.
 void PumpFor(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    for (DWORD elapsed = 0; elapsed < milliseconds; elapsed = GetTickCount() - start) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
+    PumpMessagesUntil([] { return false; }, milliseconds);
 }
 
 LPARAM AsLParam(Point p) {

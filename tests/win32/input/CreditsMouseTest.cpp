@@ -2,6 +2,8 @@
 // takes its hover look at the next scroll step, loses it when the cursor
 // leaves, and a real click opens it.
 
+#include "TestSupport.h"
+
 #include "about/CreditsDialog.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +18,7 @@ constexpr COLORREF kBlue = 0x00FF0000;
 
 // Messages until the condition holds, for at most ten seconds.
 bool PumpUntil(const std::function<bool()>& condition) {
-    const DWORD deadline = GetTickCount() + 10000;
-    while (!condition()) {
-        if (GetTickCount() > deadline)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
-    }
-    return true;
+    return PumpMessagesUntil(condition, 10000);
 }
 
 bool ShowsBlue(HWND view, const Rect& area) {
