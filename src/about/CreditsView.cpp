@@ -159,6 +159,7 @@ bool CreditsView::Scrolls() const {
 void CreditsView::LayOut() {
     hovered_ = {};
     keyLink_ = -1;
+    frame_ = std::make_unique<MemorySurface>(client_.right, client_.bottom);
     normal_ = std::make_unique<MemorySurface>(client_.right, kImageHeight);
     hover_ = std::make_unique<MemorySurface>(client_.right, kImageHeight);
     if (!normal_->IsValid() || !hover_->IsValid()) {
@@ -197,17 +198,16 @@ void CreditsView::DrawContent(HDC dc, const MemorySurface& image, const RECT& cl
 }
 
 void CreditsView::Paint(HDC target) {
-    const RECT client = client_;
-    MemorySurface frame(client.right, client.bottom);
-    if (!frame.IsValid())
+    if (!frame_ || !frame_->IsValid())
         return;
-    painter_(frame.Dc(), client, dragging_, background_);
-    if (normal_ && normal_->IsValid()) {
-        DrawContent(frame.Dc(), *normal_, client);
+    const HDC frame = frame_->Dc();
+    painter_(frame, client_, dragging_, background_);
+    if (normal_->IsValid()) {
+        DrawContent(frame, *normal_, client_);
         if (!hovered_.IsEmpty())
-            PaintHover(frame.Dc(), client);
+            PaintHover(frame, client_);
     }
-    BitBlt(target, 0, 0, client.right, client.bottom, frame.Dc(), 0, 0, SRCCOPY);
+    BitBlt(target, 0, 0, client_.right, client_.bottom, frame, 0, 0, SRCCOPY);
 }
 
 // The hovered link's rectangle shows its hover look instead, where it is on

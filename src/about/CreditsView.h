@@ -79,6 +79,7 @@ class CreditsView : public Control {
     LinkCursor defaultLinkCursor_;
     HCURSOR linkCursor_ = nullptr;
     RECT client_{};
+    std::unique_ptr<MemorySurface> frame_; // where a paint is put together
     std::unique_ptr<MemorySurface> normal_;
     std::unique_ptr<MemorySurface> hover_;
     CreditsLayout layout_;

@@ -257,6 +257,20 @@ TEST_F(CreditsTest, NoColourShowsTheBackgroundThatThePainterDraws) {
     EXPECT_FALSE(shot.Has(0x000000));
 }
 
+TEST_F(CreditsTest, AMegabyteOfMarkupFillsTheContentAndNoMore) {
+    std::string lines;
+    while (lines.size() < 1024 * 1024)
+        lines += "<font size='14'><a href='http://x.example/' color='0,0,255'>x</a></font><p>";
+    Show(lines);
+    EXPECT_EQ(View().ContentHeight(), CreditsView::kImageHeight);
+    EXPECT_LT(View().Links().back().rect.top, CreditsView::kImageHeight);
+    // One line a megabyte long: as high as its letters, wider than the view.
+    Show(std::string(1024 * 1024, 'w'));
+    EXPECT_GT(View().ContentHeight(), 0);
+    EXPECT_LT(View().ContentHeight(), 40);
+    EXPECT_TRUE(Shot(View().Handle()).Has(0x000000));
+}
+
 TEST_F(CreditsTest, ShortContentStaysWhileTheTimerTicks) {
     Show("Short<br>credits");
     const Shot before(View().Handle());
