@@ -111,6 +111,8 @@ class Layouter {
                 top = lineHeight_ - run.box.Height();
             run.box = {run.box.left + left, y_ + top, run.box.right + left,
                        y_ + top + run.box.Height()};
+            if (run.box.top >= maximumHeight_)
+                continue; // a short run low in the last line that fits
             if (run.inLink)
                 out_.links.push_back({run.box, std::move(href)});
             out_.runs.push_back(std::move(run));
@@ -165,6 +167,8 @@ class Layouter {
 
     void Rule(const MarkupTag& tag) {
         PlaceLine();
+        if (y_ >= maximumHeight_)
+            return; // the line before it filled the content
         CreditsRule rule;
         int32_t size = 2;
         int32_t width = tag.attributes.empty() ? width_ - 100 : width_ - 10;

@@ -244,6 +244,16 @@ TEST(CreditsLayout, AMegabyteOfTextStopsAtTheBottomOfTheContent) {
     EXPECT_TRUE(LayOut("<" + std::string(1024 * 1024, 'w')).runs.empty());
 }
 
+TEST(CreditsLayout, NothingStartsBelowTheBottom) {
+    // The last line starts inside; its short run placed low, and a rule after it, do not.
+    const auto layout =
+        LayOut("<vspace size='95'><font size='20'>T</font><font valign='bottom'>b</font><hr>", 100);
+    ASSERT_EQ(layout.runs.size(), 1u);
+    EXPECT_EQ(layout.runs[0].text, "T");
+    EXPECT_TRUE(layout.rules.empty());
+    EXPECT_EQ(layout.height, 100);
+}
+
 TEST(CreditsScroll, PositionRunsToTheContentHeightAndStartsAgainAtOne) {
     int position = 0;
     for (int expected = 1; expected <= 1000; ++expected) {
