@@ -1,5 +1,6 @@
 #include "about/AboutDialog.h"
 
+#include "about/CreditsDialog.h"
 #include "appearance/PictureFit.h"
 #include "platform/WaitCursor.h"
 #include "update/UpdateDialog.h"
@@ -95,8 +96,11 @@ BOOL AboutDialog::OnInitDialog() {
 
 bool AboutDialog::OnCommand(int id, int code, HWND control) {
     switch (id) {
-    case kCredits: // the credits open here
+    case kCredits: {
+        CreditsDialog credits(Handle(), bannerValues_);
+        credits.DoModal();
         return true;
+    }
     case kCheckUpdate:
         CheckUpdate();
         return true;

@@ -9,8 +9,7 @@
 #include <commctrl.h>
 
 HyperLink::HyperLink()
-    : cursor_(LoadCursor(nullptr, IDC_HAND)),
-      opener_([](const std::string& target) { return OpenHyperlink(target, SW_SHOW); }) {
+    : opener_([](const std::string& target) { return OpenHyperlink(target, SW_SHOW); }) {
 }
 
 bool HyperLink::Subclass(HWND label) {
@@ -174,11 +173,8 @@ LRESULT HyperLink::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetMouseOver(false);
         return Default(message, wParam, lParam);
     case WM_SETCURSOR:
-        if (cursor_) {
-            SetCursor(cursor_);
-            return TRUE;
-        }
-        break;
+        SetCursor(cursor_.Get());
+        return TRUE;
     // With the focus the link shows as under the mouse, and Enter or Space opens it.
     case WM_SETFOCUS: {
         const LRESULT result = Default(message, wParam, lParam);

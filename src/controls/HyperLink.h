@@ -4,6 +4,7 @@
 // target. A click opens the target through the shell (web and mail addresses
 // only) and from then on the link shows in the visited colour.
 
+#include "controls/LinkCursor.h"
 #include "platform/Control.h"
 #include "platform/Gdi.h"
 
@@ -47,7 +48,7 @@ class HyperLink : public Control {
     bool mouseOver_ = false;
     bool visited_ = false;
     UniqueGdiObject font_;
-    HCURSOR cursor_;
+    LinkCursor cursor_;
     HWND tooltip_ = nullptr;
     Opener opener_;
 };
