@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <winsock2.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <map>
 
 namespace {
@@ -126,6 +128,40 @@ TEST(AboutBox, ShowsTheSessionItRunsIn) {
     EXPECT_EQ(shown[AboutDialog::kMail], "quellwarden@velmor.example");
     EXPECT_EQ(shown[AboutDialog::kWebSite], "http://www.velmor.example");
     EXPECT_EQ(settings.reads, 0) << "no update check on its own";
+}
+
+BOOL CALLBACK MatchCredits(HWND window, LPARAM param) {
+    if (!IsWindowVisible(window) || !GetDlgItem(window, 1149))
+        return TRUE;
+    *reinterpret_cast<HWND*>(param) = window;
+    return FALSE;
+}
+
+TEST(AboutBox, CreditsOpenOverIt) {
+    MemorySettings settings;
+    UpdateCheck check(settings);
+    const DWORD thread = GetCurrentThreadId();
+    std::atomic<bool> closed{false};
+    ScriptedAbout about(
+        [&](ScriptedAbout& a) {
+            // The credits run modally over the about box: close them from outside.
+            std::thread closer([&] {
+                for (int tries = 0; tries < 100 && !closed; ++tries, Sleep(100)) {
+                    HWND credits = nullptr;
+                    EnumThreadWindows(thread, MatchCredits, reinterpret_cast<LPARAM>(&credits));
+                    if (credits && GetWindow(credits, GW_OWNER) == a.Handle()) {
+                        PostMessageA(credits, WM_COMMAND, IDOK, 0);
+                        closed = true;
+                    }
+                }
+            });
+            SendMessageA(a.Handle(), WM_COMMAND, AboutDialog::kCredits, 0);
+            closer.join();
+            PostMessageA(a.Handle(), WM_COMMAND, IDOK, 0);
+        },
+        nullptr, BannerValues{}, check);
+    EXPECT_EQ(about.DoModal(), IDOK);
+    EXPECT_TRUE(closed) << "no credits over the about box";
 }
 
 TEST(AboutBox, CheckUpdateWithoutAConnectionShowsItsMessageAndNoDialog) {
