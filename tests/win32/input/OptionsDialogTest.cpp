@@ -1,0 +1,189 @@
+// The appearance options on the real dialog of the program's templates: what it shows
+// for the settings it is given, what it gives back, and its live preview, read from
+// the screen. Its colour popups hold the mouse, so these tests take turns with the
+// others that use the display.
+
+#include "appearance/OptionsDialog.h"
+#include "controls/ColourTable.h"
+#include "platform/Gdi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr AppearanceSettings kDefaults{0x008B0000, 0, 0, 2, 10, 1, 1};
+
+// The dialog with a script that runs once it is up; the script ends it.
+class ScriptedOptions : public OptionsDialog {
+  public:
+    ScriptedOptions(const AppearanceSettings& settings,
+                    std::function<void(ScriptedOptions&)> script)
+        : OptionsDialog(nullptr, settings), script_(std::move(script)) {}
+
+    HWND Banner() const { return banner_.Handle(); }
+    PictureStrip* Strip(int id) {
+        return static_cast<PictureStrip*>(Control::FromHandle(Item(id)));
+    }
+
+  protected:
+    BOOL OnInitDialog() override {
+        const BOOL result = OptionsDialog::OnInitDialog();
+        ShowWindow(Handle(), SW_SHOW);
+        PostMessageA(Handle(), WM_APP, 0, 0);
+        return result;
+    }
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+        if (message == WM_APP) {
+            script_(*this);
+            result = 0;
+            return true;
+        }
+        return OptionsDialog::OnMessage(message, wParam, lParam, result);
+    }
+
+  private:
+    std::function<void(ScriptedOptions&)> script_;
+};
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+// The pixels a window shows on the screen, once it has painted what is pending.
+std::vector<COLORREF> Shown(HWND window) {
+    Pump();
+    UpdateWindow(window);
+    RECT client{};
+    GetClientRect(window, &client);
+    MemorySurface copy(client.right, client.bottom);
+    BitBlt(copy.Dc(), 0, 0, client.right, client.bottom, WindowDc(window).Dc(), 0, 0, SRCCOPY);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < copy.Height(); ++y)
+        for (int x = 0; x < copy.Width(); ++x)
+            pixels.push_back(copy.Pixel(x, y));
+    return pixels;
+}
+
+size_t CountOf(const std::vector<COLORREF>& pixels, COLORREF colour) {
+    return static_cast<size_t>(std::count(pixels.begin(), pixels.end(), colour));
+}
+
+// Picks the colour of the table's box index with the keyboard: the popup opens on the
+// picker's current colour, which is "Black" (0) for these tests.
+void ChooseWithKeys(ScriptedOptions& d, int picker, int index) {
+    SendMessageA(d.Item(picker), BM_CLICK, 0, 0);
+    Pump();
+    auto* button = static_cast<ColourPickerButton*>(Control::FromHandle(d.Item(picker)));
+    ASSERT_TRUE(button && button->IsPopupOpen());
+    HWND popup = button->Popup().Handle();
+    for (int i = 0; i < index; ++i)
+        SendMessageA(popup, WM_KEYDOWN, VK_RIGHT, 0);
+    SendMessageA(popup, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+std::vector<std::string> ComboItems(HWND combo) {
+    std::vector<std::string> items;
+    const auto count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        char text[64] = {};
+        SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        items.emplace_back(text);
+    }
+    return items;
+}
+
+std::string ComboSelection(HWND combo) {
+    const auto selected = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    return selected == CB_ERR ? std::string() : ComboItems(combo)[selected];
+}
+
+TEST(OptionsDialog, TheDefaultsShowAsNormalBigAndTheirTextureCells) {
+    std::vector<std::string> sizes, weights;
+    std::string size, weight;
+    int bannerFirst = -1, bannerSelected = -1, gridFirst = -1, gridSelected = -1;
+    ScriptedOptions dialog(kDefaults, [&](ScriptedOptions& d) {
+        sizes = ComboItems(d.Item(OptionsDialog::kFontSize));
+        weights = ComboItems(d.Item(OptionsDialog::kFontWeight));
+        size = ComboSelection(d.Item(OptionsDialog::kFontSize));
+        weight = ComboSelection(d.Item(OptionsDialog::kFontWeight));
+        bannerFirst = d.Strip(OptionsDialog::kBannerStrip)->ScrollPosition();
+        bannerSelected = d.Strip(OptionsDialog::kBannerStrip)->SelectedIndex();
+        gridFirst = d.Strip(OptionsDialog::kGridStrip)->ScrollPosition();
+        gridSelected = d.Strip(OptionsDialog::kGridStrip)->SelectedIndex();
+        PostMessageA(d.Handle(), WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(sizes, (std::vector<std::string>{"Very Big", "Big", "Regular", "Small"}));
+    EXPECT_EQ(weights,
+              (std::vector<std::string>{"Light", "Normal", "Semi Bold", "Bold", "Ultra Bold"}));
+    EXPECT_EQ(size, "Big");
+    EXPECT_EQ(weight, "Normal");
+    EXPECT_EQ(bannerFirst, 2);
+    EXPECT_EQ(bannerSelected, 2);
+    EXPECT_EQ(gridFirst, 10);
+    EXPECT_EQ(gridSelected, 10);
+}
+
+TEST(OptionsDialog, ChoosingAColourRepaintsThePreviewAndOkGivesEverythingBack) {
+    AppearanceSettings black = kDefaults;
+    black.bannerTitleColour = 0;
+    const COLORREF red = kPickerColours[16].colour;
+    const COLORREF green = kPickerColours[27].colour;
+    std::vector<COLORREF> before, afterTitle, afterSubTitle;
+    ScriptedOptions dialog(black, [&](ScriptedOptions& d) {
+        before = Shown(d.Banner());
+        ChooseWithKeys(d, OptionsDialog::kTitleColour, 16);
+        afterTitle = Shown(d.Banner());
+        ChooseWithKeys(d, OptionsDialog::kSubTitleColour, 27);
+        afterSubTitle = Shown(d.Banner());
+        ChooseWithKeys(d, OptionsDialog::kTextColour, 9);
+        HWND size = d.Item(OptionsDialog::kFontSize);
+        SendMessageA(size, CB_SETCURSEL, 3, 0);
+        SendMessageA(d.Handle(), WM_COMMAND, MAKEWPARAM(OptionsDialog::kFontSize, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(size));
+        HWND weight = d.Item(OptionsDialog::kFontWeight);
+        SendMessageA(weight, CB_SETCURSEL, 4, 0);
+        SendMessageA(d.Handle(), WM_COMMAND, MAKEWPARAM(OptionsDialog::kFontWeight, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(weight));
+        PostMessageA(d.Handle(), WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(CountOf(before, red), 0u);
+    EXPECT_GT(CountOf(afterTitle, red), 20u) << "the title shows in the chosen colour";
+    EXPECT_EQ(CountOf(afterTitle, green), 0u);
+    EXPECT_GT(CountOf(afterSubTitle, green), 10u) << "so does the caption line";
+    EXPECT_EQ(CountOf(afterSubTitle, red), CountOf(afterTitle, red)) << "the title keeps its own";
+    EXPECT_EQ(dialog.Settings(),
+              (AppearanceSettings{red, green, kPickerColours[9].colour, 2, 10, 4, 3}));
+}
+
+TEST(OptionsDialog, OnlyTheBannerTextureChangesThePreviewsPicture) {
+    std::vector<COLORREF> before, afterGrid, afterBanner;
+    ScriptedOptions dialog(kDefaults, [&](ScriptedOptions& d) {
+        before = Shown(d.Banner());
+        // A click on a cell of each strip, as the mouse makes it.
+        for (int strip : {OptionsDialog::kGridStrip, OptionsDialog::kBannerStrip}) {
+            HWND cell = d.Strip(strip)->Cell(5)->Handle();
+            SendMessageA(cell, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+            SendMessageA(cell, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+            (strip == OptionsDialog::kGridStrip ? afterGrid : afterBanner) = Shown(d.Banner());
+        }
+        PostMessageA(d.Handle(), WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(afterGrid, before);
+    EXPECT_NE(afterBanner, before);
+    EXPECT_EQ(dialog.Settings().gridTextureNdx, 5u);
+    EXPECT_EQ(dialog.Settings().bannerTextureNdx, 5u);
+}
+
+} // namespace
