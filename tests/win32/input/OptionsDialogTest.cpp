@@ -110,6 +110,7 @@ TEST(OptionsDialog, TheDefaultsShowAsNormalBigAndTheirTextureCells) {
     std::vector<std::string> sizes, weights;
     std::string size, weight;
     int bannerFirst = -1, bannerSelected = -1, gridFirst = -1, gridSelected = -1;
+    std::vector<int> tabStops;
     ScriptedOptions dialog(kDefaults, [&](ScriptedOptions& d) {
         sizes = ComboItems(d.Item(OptionsDialog::kFontSize));
         weights = ComboItems(d.Item(OptionsDialog::kFontWeight));
@@ -119,6 +120,12 @@ TEST(OptionsDialog, TheDefaultsShowAsNormalBigAndTheirTextureCells) {
         bannerSelected = d.Strip(OptionsDialog::kBannerStrip)->SelectedIndex();
         gridFirst = d.Strip(OptionsDialog::kGridStrip)->ScrollPosition();
         gridSelected = d.Strip(OptionsDialog::kGridStrip)->SelectedIndex();
+        for (HWND at = d.Item(IDOK); tabStops.size() < 20;) {
+            at = GetNextDlgTabItem(d.Handle(), at, FALSE);
+            if (at == d.Item(IDOK))
+                break;
+            tabStops.push_back(GetDlgCtrlID(at));
+        }
         PostMessageA(d.Handle(), WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -131,6 +138,12 @@ TEST(OptionsDialog, TheDefaultsShowAsNormalBigAndTheirTextureCells) {
     EXPECT_EQ(bannerSelected, 2);
     EXPECT_EQ(gridFirst, 10);
     EXPECT_EQ(gridSelected, 10);
+    // The keyboard reaches every control the mouse does, the strips included.
+    EXPECT_EQ(tabStops,
+              (std::vector<int>{IDCANCEL, OptionsDialog::kBannerStrip, OptionsDialog::kTitleColour,
+                                OptionsDialog::kSubTitleColour, OptionsDialog::kGridStrip,
+                                OptionsDialog::kTextColour, OptionsDialog::kFontSize,
+                                OptionsDialog::kFontWeight}));
 }
 
 TEST(OptionsDialog, ChoosingAColourRepaintsThePreviewAndOkGivesEverythingBack) {
