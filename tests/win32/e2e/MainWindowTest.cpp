@@ -112,7 +112,7 @@ TEST(MainWindow, OutOfRangeSettingsGiveTheDefaultsAndAFarPlacementLandsOnTheWork
     CreateBranch(HKEY_CURRENT_USER, ParametersKey);
     for (int i = 0; i < 7; ++i) // the seven appearance values, each at its extreme
         WriteDword(HKEY_CURRENT_USER, ParametersKey, kSettings[i].name, REG_DWORD, 0xFFFFFFFF);
-    const Appearance read = ReadAppearance();
+    const AppearanceSettings read = ReadAppearance();
     EXPECT_EQ(read.bannerTitleColour, 0x008B0000u);
     EXPECT_EQ(read.gridTextColour, 0u);
     EXPECT_EQ(read.bannerTextureNdx, 2u);

@@ -3,6 +3,7 @@
 // the screen. Its colour popups hold the mouse, so these tests take turns with the
 // others that use the display.
 
+#include "ScriptedDialog.h"
 #include "appearance/OptionsDialog.h"
 #include "controls/ColourTable.h"
 #include "platform/Gdi.h"
@@ -18,37 +19,15 @@ namespace {
 
 constexpr AppearanceSettings kDefaults{0x008B0000, 0, 0, 2, 10, 1, 1};
 
-// The dialog with a script that runs once it is up; the script ends it.
-class ScriptedOptions : public OptionsDialog {
-  public:
-    ScriptedOptions(const AppearanceSettings& settings,
-                    std::function<void(ScriptedOptions&)> script)
-        : OptionsDialog(nullptr, settings), script_(std::move(script)) {}
+using ScriptedOptions = Scripted<OptionsDialog>;
 
-    HWND Banner() const { return banner_.Handle(); }
-    PictureStrip* Strip(int id) {
-        return static_cast<PictureStrip*>(Control::FromHandle(Item(id)));
-    }
+HWND Banner(const ScriptedOptions& d) {
+    return d.Item(kBannerControlId);
+}
 
-  protected:
-    BOOL OnInitDialog() override {
-        const BOOL result = OptionsDialog::OnInitDialog();
-        ShowWindow(Handle(), SW_SHOW);
-        PostMessageA(Handle(), WM_APP, 0, 0);
-        return result;
-    }
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-        if (message == WM_APP) {
-            script_(*this);
-            result = 0;
-            return true;
-        }
-        return OptionsDialog::OnMessage(message, wParam, lParam, result);
-    }
-
-  private:
-    std::function<void(ScriptedOptions&)> script_;
-};
+PictureStrip* Strip(const ScriptedOptions& d, int id) {
+    return static_cast<PictureStrip*>(Control::FromHandle(d.Item(id)));
+}
 
 void Pump() {
     MSG msg;
@@ -111,23 +90,26 @@ TEST(OptionsDialog, TheDefaultsShowAsNormalBigAndTheirTextureCells) {
     std::string size, weight;
     int bannerFirst = -1, bannerSelected = -1, gridFirst = -1, gridSelected = -1;
     std::vector<int> tabStops;
-    ScriptedOptions dialog(kDefaults, [&](ScriptedOptions& d) {
-        sizes = ComboItems(d.Item(OptionsDialog::kFontSize));
-        weights = ComboItems(d.Item(OptionsDialog::kFontWeight));
-        size = ComboSelection(d.Item(OptionsDialog::kFontSize));
-        weight = ComboSelection(d.Item(OptionsDialog::kFontWeight));
-        bannerFirst = d.Strip(OptionsDialog::kBannerStrip)->ScrollPosition();
-        bannerSelected = d.Strip(OptionsDialog::kBannerStrip)->SelectedIndex();
-        gridFirst = d.Strip(OptionsDialog::kGridStrip)->ScrollPosition();
-        gridSelected = d.Strip(OptionsDialog::kGridStrip)->SelectedIndex();
-        for (HWND at = d.Item(IDOK); tabStops.size() < 20;) {
-            at = GetNextDlgTabItem(d.Handle(), at, FALSE);
-            if (at == d.Item(IDOK))
-                break;
-            tabStops.push_back(GetDlgCtrlID(at));
-        }
-        PostMessageA(d.Handle(), WM_COMMAND, IDCANCEL, 0);
-    });
+    ScriptedOptions dialog(
+        [&](ScriptedOptions& d) {
+            ShowWindow(d.Handle(), SW_SHOW);
+            sizes = ComboItems(d.Item(OptionsDialog::kFontSize));
+            weights = ComboItems(d.Item(OptionsDialog::kFontWeight));
+            size = ComboSelection(d.Item(OptionsDialog::kFontSize));
+            weight = ComboSelection(d.Item(OptionsDialog::kFontWeight));
+            bannerFirst = Strip(d, OptionsDialog::kBannerStrip)->ScrollPosition();
+            bannerSelected = Strip(d, OptionsDialog::kBannerStrip)->SelectedIndex();
+            gridFirst = Strip(d, OptionsDialog::kGridStrip)->ScrollPosition();
+            gridSelected = Strip(d, OptionsDialog::kGridStrip)->SelectedIndex();
+            for (HWND at = d.Item(IDOK); tabStops.size() < 20;) {
+                at = GetNextDlgTabItem(d.Handle(), at, FALSE);
+                if (at == d.Item(IDOK))
+                    break;
+                tabStops.push_back(GetDlgCtrlID(at));
+            }
+            PostMessageA(d.Handle(), WM_COMMAND, IDCANCEL, 0);
+        },
+        nullptr, kDefaults);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(sizes, (std::vector<std::string>{"Very Big", "Big", "Regular", "Small"}));
     EXPECT_EQ(weights,
@@ -152,23 +134,28 @@ TEST(OptionsDialog, ChoosingAColourRepaintsThePreviewAndOkGivesEverythingBack) {
     const COLORREF red = kPickerColours[16].colour;
     const COLORREF green = kPickerColours[27].colour;
     std::vector<COLORREF> before, afterTitle, afterSubTitle;
-    ScriptedOptions dialog(black, [&](ScriptedOptions& d) {
-        before = Shown(d.Banner());
-        ChooseWithKeys(d, OptionsDialog::kTitleColour, 16);
-        afterTitle = Shown(d.Banner());
-        ChooseWithKeys(d, OptionsDialog::kSubTitleColour, 27);
-        afterSubTitle = Shown(d.Banner());
-        ChooseWithKeys(d, OptionsDialog::kTextColour, 9);
-        HWND size = d.Item(OptionsDialog::kFontSize);
-        SendMessageA(size, CB_SETCURSEL, 3, 0);
-        SendMessageA(d.Handle(), WM_COMMAND, MAKEWPARAM(OptionsDialog::kFontSize, CBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(size));
-        HWND weight = d.Item(OptionsDialog::kFontWeight);
-        SendMessageA(weight, CB_SETCURSEL, 4, 0);
-        SendMessageA(d.Handle(), WM_COMMAND, MAKEWPARAM(OptionsDialog::kFontWeight, CBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(weight));
-        PostMessageA(d.Handle(), WM_COMMAND, IDOK, 0);
-    });
+    ScriptedOptions dialog(
+        [&](ScriptedOptions& d) {
+            ShowWindow(d.Handle(), SW_SHOW);
+            before = Shown(Banner(d));
+            ChooseWithKeys(d, OptionsDialog::kTitleColour, 16);
+            afterTitle = Shown(Banner(d));
+            ChooseWithKeys(d, OptionsDialog::kSubTitleColour, 27);
+            afterSubTitle = Shown(Banner(d));
+            ChooseWithKeys(d, OptionsDialog::kTextColour, 9);
+            HWND size = d.Item(OptionsDialog::kFontSize);
+            SendMessageA(size, CB_SETCURSEL, 3, 0);
+            SendMessageA(d.Handle(), WM_COMMAND,
+                         MAKEWPARAM(OptionsDialog::kFontSize, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(size));
+            HWND weight = d.Item(OptionsDialog::kFontWeight);
+            SendMessageA(weight, CB_SETCURSEL, 4, 0);
+            SendMessageA(d.Handle(), WM_COMMAND,
+                         MAKEWPARAM(OptionsDialog::kFontWeight, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(weight));
+            PostMessageA(d.Handle(), WM_COMMAND, IDOK, 0);
+        },
+        nullptr, black);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(CountOf(before, red), 0u);
     EXPECT_GT(CountOf(afterTitle, red), 20u) << "the title shows in the chosen colour";
@@ -181,17 +168,20 @@ TEST(OptionsDialog, ChoosingAColourRepaintsThePreviewAndOkGivesEverythingBack) {
 
 TEST(OptionsDialog, OnlyTheBannerTextureChangesThePreviewsPicture) {
     std::vector<COLORREF> before, afterGrid, afterBanner;
-    ScriptedOptions dialog(kDefaults, [&](ScriptedOptions& d) {
-        before = Shown(d.Banner());
-        // A click on a cell of each strip, as the mouse makes it.
-        for (int strip : {OptionsDialog::kGridStrip, OptionsDialog::kBannerStrip}) {
-            HWND cell = d.Strip(strip)->Cell(5)->Handle();
-            SendMessageA(cell, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-            SendMessageA(cell, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-            (strip == OptionsDialog::kGridStrip ? afterGrid : afterBanner) = Shown(d.Banner());
-        }
-        PostMessageA(d.Handle(), WM_COMMAND, IDOK, 0);
-    });
+    ScriptedOptions dialog(
+        [&](ScriptedOptions& d) {
+            ShowWindow(d.Handle(), SW_SHOW);
+            before = Shown(Banner(d));
+            // A click on a cell of each strip, as the mouse makes it.
+            for (int strip : {OptionsDialog::kGridStrip, OptionsDialog::kBannerStrip}) {
+                HWND cell = Strip(d, strip)->Cell(5)->Handle();
+                SendMessageA(cell, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+                SendMessageA(cell, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+                (strip == OptionsDialog::kGridStrip ? afterGrid : afterBanner) = Shown(Banner(d));
+            }
+            PostMessageA(d.Handle(), WM_COMMAND, IDOK, 0);
+        },
+        nullptr, kDefaults);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(afterGrid, before);
     EXPECT_NE(afterBanner, before);
