@@ -132,6 +132,52 @@ TEST(ColourPicker, AClickOpensThePopupUnderThePickerOnItsOwnColour) {
     EXPECT_TRUE(closed);
 }
 
+// A press and release of the real mouse at a point of the screen, carried through the
+// message loop until done holds (or a generous while passes).
+template <typename Done> void RealClickAt(POINT screen, Done done) {
+    SetCursorPos(screen.x, screen.y);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+    for (int waited = 0; waited < 10000 && !done(); waited += 10) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+        Sleep(10);
+    }
+}
+
+TEST(ColourPicker, ARealClickOpensAPopupThatHoldsTheMouseAndAClickOnABoxChooses) {
+    std::vector<Heard> heard;
+    bool opened = false, captured = false;
+    RunPicker(
+        [&](PickerDialog& d) {
+            SetForegroundWindow(d.Handle());
+            RECT picker{};
+            GetWindowRect(d.picker.Handle(), &picker);
+            RealClickAt({(picker.left + picker.right) / 2, (picker.top + picker.bottom) / 2},
+                        [&] { return d.picker.IsPopupOpen(); });
+            opened = d.picker.IsPopupOpen();
+            if (!opened)
+                return;
+            // Once the click is over, the popup holds the mouse.
+            HWND popup = d.picker.Popup().Handle();
+            captured = GetCapture() == popup;
+            const Rect box = d.picker.Popup().Layout().Box(30);
+            POINT at{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+            ClientToScreen(popup, &at);
+            RealClickAt(at, [&] { return !d.picker.IsPopupOpen(); });
+            SetCursorPos(0, 0);
+        },
+        &heard);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(captured);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), (Heard{kMade, kPickerColours[30].colour, kPicker}));
+}
+
 TEST(ColourPicker, ArrowsAndEnterChooseAColourAndTellTheParent) {
     std::vector<Heard> heard;
     COLORREF after = 0;
