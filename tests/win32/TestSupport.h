@@ -61,6 +61,11 @@ ServiceMap RunningServices();
 // The executable name of a running process, or empty.
 std::string ImageName(DWORD id);
 
+// A left click with real mouse input at a point of the screen.
+void ClickAt(POINT screen);
+// The centre of a rectangle.
+POINT CentreOf(const RECT& rect);
+
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 std::vector<std::string> SplitCrLf(const std::string& text);

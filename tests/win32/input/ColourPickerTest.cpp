@@ -2,6 +2,7 @@
 // messages a user's input makes. The popup holds the mouse and the focus while it is
 // open, so these tests take turns with the others that use the display.
 
+#include "TestSupport.h"
 #include "controls/ColourPickerButton.h"
 #include "controls/ColourTable.h"
 #include "platform/Dialog.h"
@@ -132,15 +133,10 @@ TEST(ColourPicker, AClickOpensThePopupUnderThePickerOnItsOwnColour) {
     EXPECT_TRUE(closed);
 }
 
-// A press and release of the real mouse at a point of the screen, carried through the
-// message loop until done holds (or a generous while passes).
+// A click of the real mouse at a point of the screen, carried through the message loop
+// until done holds (or a generous while passes).
 template <typename Done> void RealClickAt(POINT screen, Done done) {
-    SetCursorPos(screen.x, screen.y);
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, clicks, sizeof(INPUT));
+    ClickAt(screen);
     for (int waited = 0; waited < 10000 && !done(); waited += 10) {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -157,8 +153,7 @@ TEST(ColourPicker, ARealClickOpensAPopupThatHoldsTheMouseAndAClickOnABoxChooses)
             SetForegroundWindow(d.Handle());
             RECT picker{};
             GetWindowRect(d.picker.Handle(), &picker);
-            RealClickAt({(picker.left + picker.right) / 2, (picker.top + picker.bottom) / 2},
-                        [&] { return d.picker.IsPopupOpen(); });
+            RealClickAt(CentreOf(picker), [&] { return d.picker.IsPopupOpen(); });
             opened = d.picker.IsPopupOpen();
             if (!opened)
                 return;
