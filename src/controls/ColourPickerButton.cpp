@@ -10,16 +10,6 @@ ColourPickerButton::ColourPickerButton() : colour_(GetSysColor(COLOR_BTNFACE)) {
 
 void ColourPickerButton::SetColour(COLORREF colour) {
     colour_ = colour;
-    Redraw();
-}
-
-void ColourPickerButton::SetTextColour(COLORREF colour) {
-    for (StateColour which : {StateColour::TextOver, StateColour::TextFocus, StateColour::TextOut})
-        FlatButton::SetColour(which, colour);
-    Redraw();
-}
-
-void ColourPickerButton::Redraw() {
     if (!Handle())
         return;
     InvalidateRect(Handle(), nullptr, TRUE);
@@ -56,8 +46,7 @@ LRESULT ColourPickerButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         OpenPopup();
         return 0;
     case ColourPopup::kSelectionChanged:
-        if (trackSelection_)
-            SetColour(colour);
+        // The colour itself changes only with a choice.
         Notify(kSelectionChanged, colour);
         return 0;
     case ColourPopup::kChoiceMade:

@@ -21,10 +21,6 @@ class ColourPickerButton : public ShadeButton {
 
     void SetColour(COLORREF colour);
     COLORREF GetColour() const { return colour_; }
-    // The caption's colour in every state.
-    void SetTextColour(COLORREF colour);
-    // Whether the colour follows the popup's selection while it is open.
-    void SetTrackSelection(bool track) { trackSelection_ = track; }
     bool IsPopupOpen() const { return popup_.IsOpen(); }
     const ColourPopup& Popup() const { return popup_; }
 
@@ -38,10 +34,8 @@ class ColourPickerButton : public ShadeButton {
     static constexpr UINT kOpenPopup = WM_APP + 1002;
     void OpenPopup();
     void Notify(UINT message, COLORREF colour) const;
-    void Redraw();
 
     COLORREF colour_;
-    bool trackSelection_ = false;
     std::string automaticText_ = "Automatic";
     std::string customText_ = "More Colours...";
     ColourPopup popup_;
