@@ -6,6 +6,7 @@
 #include "platform/Handle.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -65,6 +66,9 @@ std::string ImageName(DWORD id);
 void ClickAt(POINT screen);
 // The centre of a rectangle.
 POINT CentreOf(const RECT& rect);
+// Pumps the test thread's messages, timers included, until the condition holds
+// or the time is up; whether it held.
+bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);

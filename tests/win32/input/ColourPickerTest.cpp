@@ -135,14 +135,9 @@ TEST(ColourPicker, AClickOpensThePopupUnderThePickerOnItsOwnColour) {
 
 // A click of the real mouse at a point of the screen, carried through the message loop
 // until done holds (or a generous while passes).
-template <typename Done> void RealClickAt(POINT screen, Done done) {
+void RealClickAt(POINT screen, const std::function<bool()>& done) {
     ClickAt(screen);
-    for (int waited = 0; waited < 10000 && !done(); waited += 10) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
-        Sleep(10);
-    }
+    PumpMessagesUntil(done, 10000);
 }
 
 TEST(ColourPicker, ARealClickOpensAPopupThatHoldsTheMouseAndAClickOnABoxChooses) {
