@@ -113,7 +113,7 @@ TEST(AboutBox, ShowsTheSessionItRunsIn) {
         [&](ScriptedAbout& a) {
             for (int id : {1022, AboutDialog::kLoginName, AboutDialog::kComputerName,
                            AboutDialog::kAddress, AboutDialog::kMail, AboutDialog::kWebSite})
-                shown[id] = a.Text(id);
+                shown[id] = WindowText(a.Item(id));
             PostMessageA(a.Handle(), WM_COMMAND, IDOK, 0);
         },
         nullptr, BannerValues{}, check);

@@ -14,6 +14,10 @@ namespace {
 
 using ScriptedViewer = Scripted<LogViewerDialog>;
 
+std::string Text(const ScriptedViewer& viewer) {
+    return WindowText(viewer.Item(LogViewerDialog::kLogText));
+}
+
 class LogViewerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -31,7 +35,7 @@ TEST_F(LogViewerTest, WithoutAFileTheViewerSaysSo) {
     std::string shown;
     ScriptedViewer viewer(
         [&](ScriptedViewer& v) {
-            shown = v.Text(LogViewerDialog::kLogText);
+            shown = Text(v);
             PostMessageA(v.Handle(), WM_COMMAND, IDOK, 0);
         },
         nullptr, log, BannerValues{});
@@ -52,7 +56,7 @@ TEST_F(LogViewerTest, EscapeAsksToClearAndOnlyOkCloses) {
                 SendMessageA(v.Handle(), WM_COMMAND, IDCANCEL, 0); // Escape
                 questions = cancel.Texts();
             }
-            afterCancel = v.Text(LogViewerDialog::kLogText);
+            afterCancel = Text(v);
             {
                 // The dialog manager posts the cancel command it makes of WM_CLOSE.
                 MessageBoxAnswerer ok(ModuleBaseName(), IDOK);
@@ -63,7 +67,7 @@ TEST_F(LogViewerTest, EscapeAsksToClearAndOnlyOkCloses) {
                     Sleep(10);
                 }
             }
-            afterOk = v.Text(LogViewerDialog::kLogText);
+            afterOk = Text(v);
             PostMessageA(v.Handle(), WM_COMMAND, IDOK, 0);
         },
         nullptr, log, BannerValues{});

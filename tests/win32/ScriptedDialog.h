@@ -1,6 +1,6 @@
 #pragma once
-// Runs one of the program's dialogs and calls a script once it is up, from its
-// own message loop; the script ends the dialog.
+// A dialog of the program run modally with a script that runs once the dialog is up,
+// from inside its own message loop, as a user's actions would; the script ends it.
 
 #include "platform/Dialog.h"
 
@@ -9,13 +9,9 @@
 
 template <typename Base> class Scripted : public Base {
   public:
-    using Script = std::function<void(Scripted&)>;
-
     template <typename... Args>
-    explicit Scripted(Script script, Args&&... args)
+    explicit Scripted(std::function<void(Scripted&)> script, Args&&... args)
         : Base(std::forward<Args>(args)...), script_(std::move(script)) {}
-
-    std::string Text(int id) const { return WindowText(this->Item(id)); }
 
   protected:
     BOOL OnInitDialog() override {
@@ -33,5 +29,5 @@ template <typename Base> class Scripted : public Base {
     }
 
   private:
-    Script script_;
+    std::function<void(Scripted&)> script_;
 };

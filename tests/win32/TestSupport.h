@@ -62,6 +62,10 @@ ServiceMap RunningServices();
 // The executable name of a running process, or empty.
 std::string ImageName(DWORD id);
 
+// A left click with real mouse input at a point of the screen.
+void ClickAt(POINT screen);
+// The centre of a rectangle.
+POINT CentreOf(const RECT& rect);
 // Pumps the test thread's messages, timers included, until the condition holds
 // or the time is up; whether it held.
 bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds);
