@@ -91,7 +91,9 @@ BOOL AboutDialog::OnInitDialog() {
     SetDlgItemTextA(Handle(), kLoginName, ("Login Name: " + session.loginName).c_str());
     SetDlgItemTextA(Handle(), kComputerName, ("Computer Name: " + session.computerName).c_str());
     SetDlgItemTextA(Handle(), kAddress, ("TCP/IP Address: " + session.address).c_str());
-    return TRUE;
+    // On "&Ok", not on the first link, which the focus would show as under the mouse.
+    SetFocus(Item(IDOK));
+    return FALSE;
 }
 
 bool AboutDialog::OnCommand(int id, int code, HWND control) {

@@ -211,7 +211,8 @@ TEST(AboutBox, LinksFitTheirTextShowHoverAndVisitedColoursAndOpenOnlyWebAndMail)
             EXPECT_EQ(place.right - place.left, text.cx);
             EXPECT_EQ(place.bottom - place.top, text.cy);
 
-            EXPECT_EQ(TooltipOf(web), "http://www.velmor.example");
+            EXPECT_EQ(GetFocus(), a.Item(IDOK)) << "the focus starts on the button";
+        EXPECT_EQ(TooltipOf(web), "http://www.velmor.example");
             EXPECT_EQ(TooltipOf(mail), "mailto:quellwarden@velmor.example?Subject=Quellwarden 2.2");
             EXPECT_GT(PixelsOf(web, HyperLink::kLinkColour), 0);
             SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
