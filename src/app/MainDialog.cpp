@@ -65,6 +65,7 @@ BOOL MainDialog::OnInitDialog() {
     banner_.AttachAndConfigure(
         Handle(),
         DialogBannerConfig(appearance_.Banner(), kMinimiseFlag | kMaximiseFlag | kCloseFlag));
+    KeepSizeAsMinimum();
     CreateBranch(HKEY_CURRENT_USER, ParametersKey);
 
     for (int label : {kProcessCount, kLogoArea, kScanActive})
@@ -84,7 +85,7 @@ BOOL MainDialog::OnInitDialog() {
     grid_.emplace(Item(kGrid), processes_.DefaultProcessIcon());
     grid_->Setup(FontWeightOfIndex(appearance_.fontWeightIndex),
                  FontScaleOfIndex(appearance_.fontSizeIndex), appearance_.gridTextColour);
-    EnableWindow(Item(kKill), FALSE);
+    EnableKillButton(false);
 
     RestoreWindowData(Handle());
     scanListPath_ = ScanListPath();
@@ -162,12 +163,46 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
 }
 
 void MainDialog::KillSelected() {
-    KillBatch& batch = processes_.Batch();
-    grid_->CollectSelection(batch);
-    batch.banner = appearance_.Banner();
-    const int ended = processes_.KillTargets(true, false, questions_, log_);
-    EnableWindow(Item(kKill), FALSE);
-    engine_.KillsEnded(ended);
+    // The kill's questions run message loops: a second kill or a scan pass must not
+    // start inside it.
+    if (killing_)
+        return;
+    killing_ = true;
+    {
+        WaitCursor wait;
+        KillBatch& batch = processes_.Batch();
+        grid_->CollectSelection(batch);
+        batch.banner = appearance_.Banner();
+        const int ended = processes_.KillTargets(true, false, questions_, log_);
+        EnableKillButton(false);
+        engine_.KillsEnded(ended);
+    }
+    DropInputOfTheWait();
+    killing_ = false;
+}
+
+void MainDialog::KillFromKeyboard() {
+    // The Kill button's rule decides, as if the selection had been clicked.
+    UpdateKillButton();
+    if (IsWindowEnabled(Item(kKill)))
+        KillSelected();
+}
+
+void MainDialog::DropInputOfTheWait() {
+    // The window could not answer while the kill waited; clicks and keys given it then
+    // (on the rows just killed, or on Kill again) are not carried out afterwards.
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+           PeekMessageA(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+}
+
+void MainDialog::EnableKillButton(bool enable) {
+    HWND kill = Item(kKill);
+    // A disabled control cannot keep the focus, and without one no key reaches the window.
+    if (!enable && GetFocus() == kill)
+        SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(grid_->Window()), TRUE);
+    EnableWindow(kill, enable);
 }
 
 void MainDialog::RefreshList() {
@@ -180,11 +215,11 @@ void MainDialog::RefreshList() {
     GetWindowRect(Item(kProcessCount), &label);
     MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&label), 2);
     InvalidateRect(Handle(), &label, TRUE);
-    EnableWindow(Item(kKill), FALSE);
+    EnableKillButton(false);
 }
 
 void MainDialog::UpdateKillButton() {
-    EnableWindow(Item(kKill), grid_->KillButtonShouldBeEnabled());
+    EnableKillButton(grid_->KillButtonShouldBeEnabled());
 }
 
 void MainDialog::ViewLog() {
@@ -197,7 +232,9 @@ void MainDialog::OpenProductPage() {
 }
 
 void MainDialog::OnTick() {
-    Apply(engine_.Tick(scanList_));
+    // A tick met inside a kill or a scan pass (in their dialogs' message loops) is skipped.
+    if (!killing_)
+        Apply(engine_.Tick(scanList_));
 }
 
 void MainDialog::Apply(const ScanActions& actions) {
@@ -220,10 +257,17 @@ void MainDialog::ShowIndicator(bool show) {
 }
 
 void MainDialog::RunScanPass() {
-    WaitCursor wait;
-    ProcessComponent pass;
-    pass.Batch() = PassBatch(scanList_);
-    engine_.EndPass(pass.KillTargets(false, true, questions_, log_));
+    if (killing_)
+        return;
+    killing_ = true;
+    {
+        WaitCursor wait;
+        ProcessComponent pass;
+        pass.Batch() = PassBatch(scanList_);
+        engine_.EndPass(pass.KillTargets(false, true, questions_, log_));
+    }
+    DropInputOfTheWait();
+    killing_ = false;
 }
 
 bool MainDialog::EraseBackground(HDC dc) {
@@ -264,6 +308,20 @@ bool MainDialog::OnNotify(const NMHDR& header, LRESULT& result) {
         UpdateKillButton();
         result = 0;
         return true;
+    case LVN_ITEMCHANGED: {
+        // Selections made with the keyboard follow the same rule as clicks.
+        const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+        if ((change.uChanged & LVIF_STATE) &&
+            ((change.uOldState ^ change.uNewState) & LVIS_SELECTED))
+            UpdateKillButton();
+        result = 0;
+        return true;
+    }
+    case LVN_KEYDOWN:
+        if (reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey == VK_DELETE)
+            KillFromKeyboard();
+        result = 0;
+        return true;
     case LVN_COLUMNCLICK:
         grid_->HeaderClicked(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
         result = 0;
@@ -271,6 +329,15 @@ bool MainDialog::OnNotify(const NMHDR& header, LRESULT& result) {
     default:
         return false;
     }
+}
+
+bool MainDialog::FilterMessage(const MSG& message) {
+    // F5 refreshes wherever the focus is in the window, as in every process list.
+    if (message.message != WM_KEYDOWN || message.wParam != VK_F5 ||
+        (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)))
+        return false;
+    RefreshList();
+    return true;
 }
 
 bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

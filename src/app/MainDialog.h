@@ -32,6 +32,7 @@ class MainDialog : public ResizingDialog {
     void OnOK() override;
     bool OnCommand(int id, int code, HWND control) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool FilterMessage(const MSG& message) override;
 
   private:
     void StyleButtons();
@@ -39,6 +40,10 @@ class MainDialog : public ResizingDialog {
     void StartTimer();
 
     void KillSelected();
+    // Delete on the grid.
+    void KillFromKeyboard();
+    void DropInputOfTheWait();
+    void EnableKillButton(bool enable);
     void RefreshList();
     void UpdateKillButton();
     void ViewLog();
@@ -70,4 +75,6 @@ class MainDialog : public ResizingDialog {
     ScanList scanList_;
     std::string scanListPath_;
     ScanEngine engine_;
+    // A kill or a scan pass is running.
+    bool killing_ = false;
 };

@@ -176,11 +176,30 @@ void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
     SendMessageA(grid_, WM_SETFONT, reinterpret_cast<WPARAM>(replacement.Get()), TRUE);
     // The previous font goes only now that the grid no longer uses it.
     gridFont_ = std::move(replacement);
+    WidenColumnsToTitles();
 }
 
 void ProcessGrid::SizeColumns() {
     for (int i = 0; i < kColumns; ++i)
         SendMessageA(grid_, LVM_SETCOLUMNWIDTH, i, LVSCW_AUTOSIZE_USEHEADER);
+    WidenColumnsToTitles();
+}
+
+void ProcessGrid::WidenColumnsToTitles() {
+    // The header writes its titles between two margins, in its own font.
+    HWND header = reinterpret_cast<HWND>(SendMessageA(grid_, LVM_GETHEADER, 0, 0));
+    if (!header)
+        return;
+    const int margins = 2 * static_cast<int>(SendMessageA(header, HDM_GETBITMAPMARGIN, 0, 0));
+    WindowDc dc(header);
+    SelectionScope font(dc.Dc(), reinterpret_cast<HGDIOBJ>(SendMessageA(header, WM_GETFONT, 0, 0)));
+    for (int i = 0; i < kColumns; ++i) {
+        SIZE title{};
+        GetTextExtentPoint32A(dc.Dc(), kColumnTitles[i], lstrlenA(kColumnTitles[i]), &title);
+        const int needed = title.cx + margins;
+        if (SendMessageA(grid_, LVM_GETCOLUMNWIDTH, i, 0) < needed)
+            SendMessageA(grid_, LVM_SETCOLUMNWIDTH, i, needed);
+    }
 }
 
 int ProcessGrid::AppendIcon(const ProcessEntry& entry) {

@@ -5,45 +5,22 @@
 #include "app/ParametersKey.h"
 #include "app/WindowPlacement.h"
 #include "process/ProcessNames.h"
+#include "platform/Gdi.h"
 #include "scan/ScanListCodec.h"
 
 #include <gtest/gtest.h>
+
+#include <commctrl.h>
 
 #include <optional>
 
 namespace {
 
-constexpr int kSplashTitle = 1024;
+constexpr int kGrid = 1018;
 constexpr int kKill = 1000;
+constexpr int kViewLog = 1021; // the button, and the viewer's text
+constexpr int kLogFrame = 1048;
 constexpr int kScanActive = 1147;
-
-// Quellwarden.exe run from a test's own directory, past its splash.
-class Program {
-  public:
-    Program(const TestDirectory& dir, const std::string& arguments = {})
-        : process_(dir.CopyFromBin("Quellwarden.exe"), arguments) {
-        // The splash closes at a click: no need to wait out its six seconds.
-        if (HWND splash = WaitForWindowWithChild(process_.Id(), kSplashTitle, 10000))
-            PostMessageA(splash, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-        main_ = WaitForMainWindow(process_.Id());
-        EXPECT_NE(main_, nullptr) << "no main window";
-    }
-    ~Program() { Close(IDCANCEL); }
-
-    HWND Main() const { return main_; }
-    HWND Item(int id) const { return GetDlgItem(main_, id); }
-    // Ends the window as Exit (IDOK) or Escape (IDCANCEL) would.
-    bool Close(int command) {
-        if (!process_.IsRunning())
-            return true;
-        PostMessageA(main_, WM_COMMAND, static_cast<WPARAM>(command), 0);
-        return process_.WaitForExit(10000);
-    }
-
-  private:
-    RunningProcess process_;
-    HWND main_ = nullptr;
-};
 
 // The log is written right after the process ends: wait for the line itself.
 bool LogGets(const TestDirectory& dir, const std::string& line) {
@@ -93,7 +70,14 @@ TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised)
     {
         Program program(dir);
         EXPECT_TRUE(WaitUntil([&] { return IsZoomed(program.Main()) != FALSE; }, 5000));
+        // The first show of the window must not undo it, nor anything later.
+        Sleep(1500);
+        EXPECT_TRUE(IsZoomed(program.Main())) << "still maximised a second later";
+        ASSERT_TRUE(program.Close(IDOK));
     }
+    placement = ParseWindowData(StoredWindowData().value_or(""));
+    ASSERT_TRUE(placement);
+    EXPECT_EQ(placement->flags, WindowPlacement::kRestoreToMaximized) << "closed maximised";
 }
 
 TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
@@ -141,6 +125,181 @@ TEST(MainWindow, ScanListWithAutoStartKillsAListedProcess) {
     EXPECT_TRUE(LogGets(dir, ToUpperAscii(dir.HelperName("closer")) +
                                  ": Kill Process using WM_CLOSE Message"))
         << ReadFileBytes(dir.File("Quellwarden.log"));
+}
+
+// The first tick fills the grid: the row of the named process, once it is there.
+int WaitForRow(const RemoteListView& grid, const std::string& name) {
+    WaitUntil([&] { return grid.FindRow(1, name) >= 0; }, 10000);
+    return grid.FindRow(1, name);
+}
+
+int SelectedRow(HWND grid) {
+    return static_cast<int>(
+        SendMessageA(grid, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+// The program's cursor: its handle tells cursors apart, although it means nothing here.
+HCURSOR ShownCursor() {
+    CURSORINFO cursor{};
+    cursor.cbSize = sizeof cursor;
+    GetCursorInfo(&cursor);
+    return cursor.hCursor;
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(MainWindow, KeysReachTheGridAfterAKillAndDeleteKillsWhatTheKeyboardSelected) {
+    TestDirectory dir;
+    RunningProcess first(dir.Helper("closer"));
+    RunningProcess second(dir.Helper("silent"));
+    first.WaitForWindow();
+    const std::string firstName = dir.HelperName("closer");
+    const std::string secondName = dir.HelperName("silent");
+
+    Program program(dir);
+    HWND gridWindow = program.Item(kGrid);
+    RemoteListView grid(gridWindow);
+    const int row = WaitForRow(grid, firstName);
+    ASSERT_GE(row, 0);
+    ClickAt(CentreOf(grid.RowRect(row)));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 5000));
+    RECT kill;
+    GetWindowRect(program.Item(kKill), &kill);
+    ClickAt(CentreOf(kill));
+    ASSERT_TRUE(first.WaitForExit(10000));
+    ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, firstName) < 0; }, 6000));
+    EXPECT_EQ(FocusOf(program.Main()), gridWindow) << "the disabled Kill button gave the focus up";
+
+    // A selection typed on the keyboard enables Kill as a click would, and Delete kills it.
+    const int target = grid.FindRow(1, secondName);
+    ASSERT_GE(target, 0);
+    PressKey(VK_HOME);
+    for (int i = 0; i < target; ++i)
+        PressKey(VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return SelectedRow(gridWindow) == target; }, 5000))
+        << "the arrows select its row";
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 5000));
+    PressKey(VK_DELETE);
+    EXPECT_TRUE(second.WaitForExit(10000)) << "Delete kills the selection";
+    EXPECT_TRUE(LogGets(dir, secondName + ": Start Killing Process"));
+
+    // F5 refreshes wherever the focus is: a program started since shows at once.
+    ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, secondName) < 0; }, 6000));
+    RunningProcess third(dir.Helper("stubborn"));
+    third.WaitForWindow();
+    PostMessageA(program.Main(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(program.Item(IDOK)), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(program.Main()) == program.Item(IDOK); }, 5000));
+    PressKey(VK_F5);
+    EXPECT_TRUE(WaitUntil([&] { return grid.FindRow(1, dir.HelperName("stubborn")) >= 0; }, 3000));
+}
+
+TEST(MainWindow, AKillWaitsUnderTheWaitCursorAndIsNotStartedTwice) {
+    TestDirectory dir;
+    RunningProcess stubborn(dir.Helper("stubborn"));
+    stubborn.WaitForWindow();
+    const std::string name = dir.HelperName("stubborn");
+
+    Program program(dir);
+    RemoteListView grid(program.Item(kGrid));
+    const int row = WaitForRow(grid, name);
+    ASSERT_GE(row, 0);
+    const POINT rowPoint = CentreOf(grid.RowRect(row));
+    RECT kill;
+    GetWindowRect(program.Item(kKill), &kill);
+    ClickAt(rowPoint);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 5000));
+    const HCURSOR idle = ShownCursor();
+    ClickAt(CentreOf(kill));
+    ASSERT_TRUE(LogGets(dir, name + ": Start Killing Process"));
+
+    // The helper ignores WM_CLOSE: five seconds of grace, while the user clicks on.
+    EXPECT_NE(ShownCursor(), idle) << "the wait cursor";
+    ClickAt(rowPoint);
+    ClickAt(CentreOf(kill));
+    PressKey(VK_DELETE);
+    ASSERT_TRUE(stubborn.WaitForExit(10000));
+    Sleep(2500);
+    EXPECT_EQ(ShownCursor(), idle) << "the cursor of before";
+    EXPECT_EQ(Count(ReadFileBytes(dir.File("Quellwarden.log")), name + ": Start Killing Process"),
+              1)
+        << ReadFileBytes(dir.File("Quellwarden.log"));
+}
+
+TEST(MainWindow, EveryColumnIsAtLeastAsWideAsItsTitleInTheLargestBoldestFont) {
+    TestDirectory dir;
+    WriteDword(HKEY_CURRENT_USER, ParametersKey, "GridTextFontWeight", REG_DWORD, 4);
+    WriteDword(HKEY_CURRENT_USER, ParametersKey, "GridTextFontSize", REG_DWORD, 3);
+    Program program(dir);
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
+    HWND gridWindow = program.Item(kGrid);
+    RemoteListView grid(gridWindow);
+    ASSERT_TRUE(WaitUntil([&] { return grid.RowCount() > 0; }, 10000));
+
+    // The grid's font as the window makes it: the dialog's, 1.8 times as high, weight 800.
+    HWND header = reinterpret_cast<HWND>(SendMessageA(gridWindow, LVM_GETHEADER, 0, 0));
+    LOGFONTA described{};
+    WindowDc screen(nullptr);
+    described.lfHeight = -MulDiv(8, GetDeviceCaps(screen.Dc(), LOGPIXELSY), 72) * 18 / 10;
+    described.lfWeight = 800;
+    lstrcpyA(described.lfFaceName, "MS Sans Serif");
+    UniqueGdiObject font(CreateFontIndirectA(&described));
+    SelectionScope selected(screen.Dc(), font.Get());
+    const int margins = 2 * static_cast<int>(SendMessageA(header, HDM_GETBITMAPMARGIN, 0, 0));
+    const char* titles[] = {"Icon", "Process Name", "Process Id",
+                            "Path", "Handle Count", "Thread Count"};
+    for (int column = 0; column < 6; ++column) {
+        SIZE title{};
+        GetTextExtentPoint32A(screen.Dc(), titles[column], lstrlenA(titles[column]), &title);
+        EXPECT_GE(SendMessageA(gridWindow, LVM_GETCOLUMNWIDTH, column, 0), title.cx + margins)
+            << titles[column];
+    }
+}
+
+TEST(MainWindow, BanneredWindowsShrinkNoFurtherThanTheyOpenAndTheViewerShowsItsNewestLines) {
+    TestDirectory dir;
+    std::string lines;
+    for (int i = 0; i < 200; ++i)
+        lines += "line " + std::to_string(i) + "\r\n";
+    WriteFileBytes(dir.File("Quellwarden.log"), lines);
+    Program program(dir);
+    RECT openedAt;
+    GetWindowRect(program.Main(), &openedAt);
+    SetWindowPos(program.Main(), nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+    RECT shrunk;
+    GetWindowRect(program.Main(), &shrunk);
+    EXPECT_EQ(shrunk.right - shrunk.left, openedAt.right - openedAt.left)
+        << "no smaller than opened";
+    EXPECT_EQ(shrunk.bottom - shrunk.top, openedAt.bottom - openedAt.top);
+
+    PostMessageA(program.Item(kViewLog), BM_CLICK, 0, 0);
+    HWND viewer = WaitForWindowWithChild(program.Id(), kLogFrame, 10000);
+    ASSERT_NE(viewer, nullptr);
+    HWND text = GetDlgItem(viewer, kViewLog);
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(viewer) == text; }, 5000))
+        << "the text has the focus";
+    // Sent, not asked of the system: that gives only the title of another program's window.
+    const auto length = static_cast<int>(SendMessageA(text, WM_GETTEXTLENGTH, 0, 0));
+    ASSERT_GT(length, 0);
+    const auto selection = static_cast<DWORD>(SendMessageA(text, EM_GETSEL, 0, 0));
+    EXPECT_EQ(LOWORD(selection), length) << "the caret stands at the end";
+    EXPECT_EQ(HIWORD(selection), length) << "nothing selected";
+    const auto lastLine = SendMessageA(text, EM_GETLINECOUNT, 0, 0) - 1;
+    EXPECT_GT(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), lastLine - 30)
+        << "scrolled to the newest lines";
+
+    RECT viewerOpenedAt;
+    GetWindowRect(viewer, &viewerOpenedAt);
+    SetWindowPos(viewer, nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+    RECT viewerShrunk;
+    GetWindowRect(viewer, &viewerShrunk);
+    EXPECT_EQ(viewerShrunk.bottom - viewerShrunk.top, viewerOpenedAt.bottom - viewerOpenedAt.top)
+        << "the banner's height counts in the smallest size";
+    PostMessageA(viewer, WM_COMMAND, IDOK, 0);
 }
 
 } // namespace

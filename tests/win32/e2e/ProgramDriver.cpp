@@ -1,6 +1,7 @@
 #include "ProgramDriver.h"
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -24,6 +25,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
     return TRUE;
 }
 
+constexpr int kSplashTitle = 1024;
 constexpr size_t kRemoteSize = 4096;
 constexpr size_t kTextOffset = 512;
 
@@ -91,6 +93,22 @@ RECT RemoteListView::RowRect(int row) const {
     return rect;
 }
 
+Program::Program(const TestDirectory& dir, const std::string& arguments)
+    : process_(dir.CopyFromBin("Quellwarden.exe"), arguments) {
+    // The splash closes at a click: no need to wait out its six seconds.
+    if (HWND splash = WaitForWindowWithChild(process_.Id(), kSplashTitle, 10000))
+        PostMessageA(splash, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    main_ = WaitForMainWindow(process_.Id());
+    EXPECT_NE(main_, nullptr) << "no main window";
+}
+
+bool Program::Close(int command) {
+    if (!process_.IsRunning())
+        return true;
+    PostMessageA(main_, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    return process_.WaitForExit(10000);
+}
+
 void ClickAt(POINT screen) {
     SetCursorPos(screen.x, screen.y);
     INPUT inputs[2] = {};
@@ -102,4 +120,31 @@ void ClickAt(POINT screen) {
 
 POINT CentreOf(const RECT& rect) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void PressKey(WORD virtualKey) {
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = virtualKey;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+void TypeText(const std::string& text) {
+    for (const char c : text) {
+        INPUT inputs[2] = {};
+        inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+        inputs[0].ki.wScan = inputs[1].ki.wScan = static_cast<unsigned char>(c);
+        inputs[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        inputs[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, inputs, sizeof(INPUT));
+    }
+}
+
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
 }

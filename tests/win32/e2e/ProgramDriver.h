@@ -37,8 +37,32 @@ class RemoteListView {
     char* remote_ = nullptr; // a page in the other process
 };
 
+// Quellwarden.exe run from a test's own directory, past its splash; ended with
+// Escape's command when the object goes.
+class Program {
+  public:
+    explicit Program(const TestDirectory& dir, const std::string& arguments = {});
+    ~Program() { Close(IDCANCEL); }
+
+    DWORD Id() const { return process_.Id(); }
+    HWND Main() const { return main_; }
+    HWND Item(int id) const { return GetDlgItem(main_, id); }
+    // Ends the window as Exit (IDOK) or Escape (IDCANCEL) would.
+    bool Close(int command);
+
+  private:
+    RunningProcess process_;
+    HWND main_ = nullptr;
+};
+
 // A left click with real mouse input at a point of the screen.
 void ClickAt(POINT screen);
+// A press and release of a key with real keyboard input.
+void PressKey(WORD virtualKey);
+// Text typed as real keyboard input, one character after the other.
+void TypeText(const std::string& text);
+// The window that has the keyboard focus in the thread that owns window.
+HWND FocusOf(HWND window);
 // The centre of a rectangle.
 POINT CentreOf(const RECT& rect);
 
