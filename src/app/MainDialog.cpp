@@ -331,6 +331,38 @@ bool MainDialog::OnNotify(const NMHDR& header, LRESULT& result) {
     }
 }
 
+bool MainDialog::OnMinimisedMessage(UINT message, WPARAM wParam, LRESULT& result) {
+    if (!IsIconic(Handle()))
+        return false;
+    switch (message) {
+    case WM_NCPAINT:
+    case WM_NCACTIVATE: {
+        // Minimised, the window is all caption: the program's icon and title, as any
+        // window shows them there. Our own banner is gone with the client area.
+        const bool active =
+            message == WM_NCACTIVATE ? wParam != FALSE : GetActiveWindow() == Handle();
+        RECT window;
+        GetWindowRect(Handle(), &window);
+        const RECT caption{0, 0, window.right - window.left, window.bottom - window.top};
+        WindowDc dc(Handle(), WindowDc::kWholeWindow);
+        DrawCaption(Handle(), dc.Dc(), &caption,
+                    DC_ICON | DC_TEXT | DC_GRADIENT | (active ? DC_ACTIVE : 0));
+        result = TRUE;
+        return true;
+    }
+    case WM_NCHITTEST:
+        result = HTCAPTION;
+        return true;
+    case WM_NCLBUTTONDOWN:
+        // A click gives the window back, as a click on its task-bar button would.
+        ShowWindow(Handle(), SW_RESTORE);
+        result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool MainDialog::FilterMessage(const MSG& message) {
     // F5 refreshes wherever the focus is in the window, as in every process list.
     if (message.message != WM_KEYDOWN || message.wParam != VK_F5 ||
@@ -355,6 +387,13 @@ bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
             return true;
         }
         return false;
+    case WM_NCPAINT:
+    case WM_NCACTIVATE:
+    case WM_NCHITTEST:
+    case WM_NCLBUTTONDOWN:
+        if (OnMinimisedMessage(message, wParam, result))
+            return true;
+        break;
     case WM_QUERYDRAGICON:
         result = reinterpret_cast<LRESULT>(windowIcon_);
         return true;

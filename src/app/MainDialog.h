@@ -55,6 +55,7 @@ class MainDialog : public ResizingDialog {
 
     bool EraseBackground(HDC dc);
     bool PaintMinimised();
+    bool OnMinimisedMessage(UINT message, WPARAM wParam, LRESULT& result);
     bool OnNotify(const NMHDR& header, LRESULT& result);
 
     EventLog& log_;

@@ -17,7 +17,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
     auto* search = reinterpret_cast<WindowSearch*>(param);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) &&
+    if ((search->processId == 0 || owner == search->processId) && IsWindowVisible(window) &&
         GetDlgItem(window, search->childId)) {
         search->found = window;
         return FALSE;
@@ -120,6 +120,25 @@ void ClickAt(POINT screen) {
 
 POINT CentreOf(const RECT& rect) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void DragFromTo(POINT from, POINT to) {
+    const auto button = [](DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flags;
+        SendInput(1, &input, sizeof input);
+    };
+    SetCursorPos(from.x, from.y);
+    button(MOUSEEVENTF_LEFTDOWN);
+    constexpr int kSteps = 5;
+    for (int step = 1; step <= kSteps; ++step) {
+        Sleep(50);
+        SetCursorPos(from.x + (to.x - from.x) * step / kSteps,
+                     from.y + (to.y - from.y) * step / kSteps);
+    }
+    Sleep(50);
+    button(MOUSEEVENTF_LEFTUP);
 }
 
 void PressKey(WORD virtualKey) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// The visible top-level window of the process whose child id has the text, or null.
+// The visible top-level window of the process (0: of any) that has a child with the id, or null.
 HWND WaitForWindowWithChild(DWORD processId, int childId, DWORD timeoutMs);
 
 // The main window of the program: the one holding the process grid.
@@ -57,6 +57,8 @@ class Program {
 
 // A left click with real mouse input at a point of the screen.
 void ClickAt(POINT screen);
+// A drag with the left button, in a few steps, with real mouse input.
+void DragFromTo(POINT from, POINT to);
 // A press and release of a key with real keyboard input.
 void PressKey(WORD virtualKey);
 // Text typed as real keyboard input, one character after the other.
