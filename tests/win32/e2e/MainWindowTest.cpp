@@ -21,6 +21,7 @@ constexpr int kKill = 1000;
 constexpr int kViewLog = 1021; // the button, and the viewer's text
 constexpr int kLogFrame = 1048;
 constexpr int kScanActive = 1147;
+constexpr int kCriticalHeading = 1141;
 
 // The log is written right after the process ends: wait for the line itself.
 bool LogGets(const TestDirectory& dir, const std::string& line) {
@@ -300,6 +301,38 @@ TEST(MainWindow, BanneredWindowsShrinkNoFurtherThanTheyOpenAndTheViewerShowsItsN
     EXPECT_EQ(viewerShrunk.bottom - viewerShrunk.top, viewerOpenedAt.bottom - viewerOpenedAt.top)
         << "the banner's height counts in the smallest size";
     PostMessageA(viewer, WM_COMMAND, IDOK, 0);
+}
+
+TEST(MainWindow, NoScanPassRunsWhileAManualKillWaitsForItsAnswer) {
+    TestDirectory dir;
+    // A program with a critical process's name: its kill asks first, in a dialog of its own.
+    RunningProcess critical(dir.CopyFromBin("qw_closer.exe", "lsass.exe"));
+    RunningProcess listed(dir.Helper("closer"));
+    critical.WaitForWindow();
+    listed.WaitForWindow();
+    ScanList list;
+    list.SetNames({ToUpperAscii(dir.HelperName("closer"))});
+    list.frequency = 15;
+    list.autoStart = 1;
+    const auto bytes = EncodeScanList(list);
+    WriteFileBytes(dir.File("Quellwarden.skl"), std::string(bytes.begin(), bytes.end()));
+
+    Program program(dir);
+    ASSERT_TRUE(
+        WaitUntil([&] { return IsWindowVisible(program.Item(kScanActive)) != FALSE; }, 5000));
+    RemoteListView grid(program.Item(kGrid));
+    const int row = WaitForRow(grid, "lsass.exe");
+    ASSERT_GE(row, 0);
+    ClickAt(CentreOf(grid.RowRect(row)));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 5000));
+    PostMessageA(program.Item(kKill), BM_CLICK, 0, 0);
+    HWND warning = WaitForWindowWithChild(program.Id(), kCriticalHeading, 10000);
+    ASSERT_NE(warning, nullptr);
+
+    // The first pass was due 15 seconds after the start; the question is still open.
+    EXPECT_FALSE(listed.WaitForExit(20000)) << "a scan pass ran inside the kill";
+    EXPECT_TRUE(critical.IsRunning());
+    PostMessageA(warning, WM_COMMAND, IDCANCEL, 0);
 }
 
 } // namespace
