@@ -59,6 +59,13 @@ ServiceMap RunningServices();
 // The executable name of a running process, or empty.
 std::string ImageName(DWORD id);
 
+// The window's rectangle on the screen.
+inline RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 std::vector<std::string> SplitCrLf(const std::string& text);

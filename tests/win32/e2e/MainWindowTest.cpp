@@ -108,16 +108,22 @@ TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     EXPECT_TRUE(LogGets(dir, name + ": Kill Process using WM_CLOSE Message"));
 }
 
-TEST(MainWindow, ScanListWithAutoStartKillsAListedProcess) {
-    TestDirectory dir;
-    RunningProcess helper(dir.Helper("closer"));
-    helper.WaitForWindow();
+// A scan list beside the program that names one process and starts at once,
+// with the shortest interval.
+void WriteScanList(const TestDirectory& dir, const std::string& name) {
     ScanList list;
-    list.SetNames({ToUpperAscii(dir.HelperName("closer"))});
+    list.SetNames({ToUpperAscii(name)});
     list.frequency = 15;
     list.autoStart = 1;
     const auto bytes = EncodeScanList(list);
     WriteFileBytes(dir.File("Quellwarden.skl"), std::string(bytes.begin(), bytes.end()));
+}
+
+TEST(MainWindow, ScanListWithAutoStartKillsAListedProcess) {
+    TestDirectory dir;
+    RunningProcess helper(dir.Helper("closer"));
+    helper.WaitForWindow();
+    WriteScanList(dir, dir.HelperName("closer"));
 
     Program program(dir);
     EXPECT_TRUE(
@@ -310,12 +316,7 @@ TEST(MainWindow, NoScanPassRunsWhileAManualKillWaitsForItsAnswer) {
     RunningProcess listed(dir.Helper("closer"));
     critical.WaitForWindow();
     listed.WaitForWindow();
-    ScanList list;
-    list.SetNames({ToUpperAscii(dir.HelperName("closer"))});
-    list.frequency = 15;
-    list.autoStart = 1;
-    const auto bytes = EncodeScanList(list);
-    WriteFileBytes(dir.File("Quellwarden.skl"), std::string(bytes.begin(), bytes.end()));
+    WriteScanList(dir, dir.HelperName("closer"));
 
     Program program(dir);
     ASSERT_TRUE(

@@ -53,12 +53,6 @@ class DesktopProgram {
     RunningProcess explorer_;
 };
 
-RECT WindowRect(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
 void DoubleClickAt(POINT point) {
     ClickAt(point);
     Sleep(100);
