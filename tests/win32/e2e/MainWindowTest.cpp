@@ -79,6 +79,7 @@ TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised)
     placement = ParseWindowData(StoredWindowData().value_or(""));
     ASSERT_TRUE(placement);
     EXPECT_EQ(placement->flags, WindowPlacement::kRestoreToMaximized) << "closed maximised";
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
 }
 
 TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
@@ -273,6 +274,7 @@ TEST(MainWindow, BanneredWindowsShrinkNoFurtherThanTheyOpenAndTheViewerShowsItsN
     for (int i = 0; i < 200; ++i)
         lines += "line " + std::to_string(i) + "\r\n";
     WriteFileBytes(dir.File("Quellwarden.log"), lines);
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey); // opens at its first size, centred
     Program program(dir);
     RECT openedAt;
     GetWindowRect(program.Main(), &openedAt);

@@ -3,6 +3,7 @@
 
 #include "ProgramDriver.h"
 
+#include "app/ParametersKey.h"
 #include "appearance/BannerDefaults.h"
 #include "appearance/ExtSideBanner.h"
 #include "platform/Gdi.h"
@@ -61,6 +62,7 @@ void DoubleClickAt(POINT point) {
 
 TEST(VirtualDesktop, TheBannerDragsItsWindowAndADoubleClickMaximisesAndRestoresIt) {
     TestDirectory dir;
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey); // at its first size, centred
     DesktopProgram program(dir);
     program.Run([](HWND main) {
         const RECT before = WindowRect(main);
@@ -93,6 +95,7 @@ TEST(VirtualDesktop, TheBannerDragsItsWindowAndADoubleClickMaximisesAndRestoresI
 
 TEST(VirtualDesktop, MinimisedTheWindowShowsItsIconAndTitleAndAClickRestoresIt) {
     TestDirectory dir;
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey); // at its first size, centred
     DesktopProgram program(dir);
     program.Run([](HWND main) {
         HWND banner = GetDlgItem(main, kBannerControlId);
