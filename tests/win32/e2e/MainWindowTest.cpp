@@ -5,6 +5,7 @@
 #include "app/ParametersKey.h"
 #include "app/WindowPlacement.h"
 #include "process/ProcessNames.h"
+#include "platform/Dialog.h"
 #include "platform/Gdi.h"
 #include "scan/ScanListCodec.h"
 
@@ -16,6 +17,7 @@
 
 namespace {
 
+constexpr int kProcessCount = 1019;
 constexpr int kGrid = 1018;
 constexpr int kKill = 1000;
 constexpr int kViewLog = 1021; // the button, and the viewer's text
@@ -161,6 +163,8 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
+// Real input goes to a program of a desktop of its own, where no window of the tests
+// running beside covers it or takes the keyboard.
 TEST(MainWindow, KeysReachTheGridAfterAKillAndDeleteKillsWhatTheKeyboardSelected) {
     TestDirectory dir;
     RunningProcess first(dir.Helper("closer"));
@@ -169,41 +173,43 @@ TEST(MainWindow, KeysReachTheGridAfterAKillAndDeleteKillsWhatTheKeyboardSelected
     const std::string firstName = dir.HelperName("closer");
     const std::string secondName = dir.HelperName("silent");
 
-    Program program(dir);
-    HWND gridWindow = program.Item(kGrid);
-    RemoteListView grid(gridWindow);
-    const int row = WaitForRow(grid, firstName);
-    ASSERT_GE(row, 0);
-    ClickAt(CentreOf(grid.RowRect(row)));
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 5000));
-    RECT kill;
-    GetWindowRect(program.Item(kKill), &kill);
-    ClickAt(CentreOf(kill));
-    ASSERT_TRUE(first.WaitForExit(10000));
-    ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, firstName) < 0; }, 6000));
-    EXPECT_EQ(FocusOf(program.Main()), gridWindow) << "the disabled Kill button gave the focus up";
+    DesktopProgram program(dir);
+    program.Run([&](HWND main) {
+        const auto item = [&](int id) { return GetDlgItem(main, id); };
+        HWND gridWindow = item(kGrid);
+        RemoteListView grid(gridWindow);
+        const int row = WaitForRow(grid, firstName);
+        ASSERT_GE(row, 0);
+        ClickAt(CentreOf(grid.RowRect(row)));
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 5000));
+        ClickAt(CentreOf(WindowRect(item(kKill))));
+        ASSERT_TRUE(first.WaitForExit(10000));
+        ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, firstName) < 0; }, 6000));
+        EXPECT_EQ(FocusOf(main), gridWindow) << "the disabled Kill button gave the focus up";
 
-    // A selection typed on the keyboard enables Kill as a click would, and Delete kills it.
-    const int target = grid.FindRow(1, secondName);
-    ASSERT_GE(target, 0);
-    PressKey(VK_HOME);
-    for (int i = 0; i < target; ++i)
-        PressKey(VK_DOWN);
-    ASSERT_TRUE(WaitUntil([&] { return SelectedRow(gridWindow) == target; }, 5000))
-        << "the arrows select its row";
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 5000));
-    PressKey(VK_DELETE);
-    EXPECT_TRUE(second.WaitForExit(10000)) << "Delete kills the selection";
-    EXPECT_TRUE(LogGets(dir, secondName + ": Start Killing Process"));
+        // A selection made with the keyboard enables Kill as a click would, and Delete kills it.
+        const int target = grid.FindRow(1, secondName);
+        ASSERT_GE(target, 0);
+        PressKey(VK_HOME);
+        for (int i = 0; i < target; ++i)
+            PressKey(VK_DOWN);
+        ASSERT_TRUE(WaitUntil([&] { return SelectedRow(gridWindow) == target; }, 5000))
+            << "the arrows select its row";
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 5000));
+        PressKey(VK_DELETE);
+        EXPECT_TRUE(second.WaitForExit(10000)) << "Delete kills the selection";
+        EXPECT_TRUE(LogGets(dir, secondName + ": Start Killing Process"));
 
-    // F5 refreshes wherever the focus is: a program started since shows at once.
-    ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, secondName) < 0; }, 6000));
-    RunningProcess third(dir.Helper("stubborn"));
-    third.WaitForWindow();
-    PostMessageA(program.Main(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(program.Item(IDOK)), TRUE);
-    ASSERT_TRUE(WaitUntil([&] { return FocusOf(program.Main()) == program.Item(IDOK); }, 5000));
-    PressKey(VK_F5);
-    EXPECT_TRUE(WaitUntil([&] { return grid.FindRow(1, dir.HelperName("stubborn")) >= 0; }, 3000));
+        // F5 refreshes wherever the focus is: a program started since shows at once.
+        ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, secondName) < 0; }, 6000));
+        RunningProcess third(dir.Helper("stubborn"));
+        third.WaitForWindow();
+        PostMessageA(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item(IDOK)), TRUE);
+        ASSERT_TRUE(WaitUntil([&] { return FocusOf(main) == item(IDOK); }, 5000));
+        PressKey(VK_F5);
+        EXPECT_TRUE(
+            WaitUntil([&] { return grid.FindRow(1, dir.HelperName("stubborn")) >= 0; }, 3000));
+    });
 }
 
 TEST(MainWindow, AKillWaitsUnderTheWaitCursorAndIsNotStartedTwice) {
@@ -212,30 +218,31 @@ TEST(MainWindow, AKillWaitsUnderTheWaitCursorAndIsNotStartedTwice) {
     stubborn.WaitForWindow();
     const std::string name = dir.HelperName("stubborn");
 
-    Program program(dir);
-    RemoteListView grid(program.Item(kGrid));
-    const int row = WaitForRow(grid, name);
-    ASSERT_GE(row, 0);
-    const POINT rowPoint = CentreOf(grid.RowRect(row));
-    RECT kill;
-    GetWindowRect(program.Item(kKill), &kill);
-    ClickAt(rowPoint);
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 5000));
-    const HCURSOR idle = ShownCursor();
-    ClickAt(CentreOf(kill));
-    ASSERT_TRUE(LogGets(dir, name + ": Start Killing Process"));
+    DesktopProgram program(dir);
+    program.Run([&](HWND main) {
+        HWND kill = GetDlgItem(main, kKill);
+        RemoteListView grid(GetDlgItem(main, kGrid));
+        const int row = WaitForRow(grid, name);
+        ASSERT_GE(row, 0);
+        const POINT rowPoint = CentreOf(grid.RowRect(row));
+        ClickAt(rowPoint);
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(kill) != FALSE; }, 5000));
+        const HCURSOR idle = ShownCursor();
+        ClickAt(CentreOf(WindowRect(kill)));
+        ASSERT_TRUE(LogGets(dir, name + ": Start Killing Process"));
 
-    // The helper ignores WM_CLOSE: five seconds of grace, while the user clicks on.
-    EXPECT_NE(ShownCursor(), idle) << "the wait cursor";
-    ClickAt(rowPoint);
-    ClickAt(CentreOf(kill));
-    PressKey(VK_DELETE);
-    ASSERT_TRUE(stubborn.WaitForExit(10000));
-    Sleep(2500);
-    EXPECT_EQ(ShownCursor(), idle) << "the cursor of before";
-    EXPECT_EQ(Count(ReadFileBytes(dir.File("Quellwarden.log")), name + ": Start Killing Process"),
-              1)
-        << ReadFileBytes(dir.File("Quellwarden.log"));
+        // Five seconds of grace before the force, while the user clicks on.
+        EXPECT_NE(ShownCursor(), idle) << "the wait cursor";
+        ClickAt(rowPoint);
+        ClickAt(CentreOf(WindowRect(kill)));
+        PressKey(VK_DELETE);
+        ASSERT_TRUE(stubborn.WaitForExit(10000));
+        Sleep(2500);
+        EXPECT_EQ(ShownCursor(), idle) << "the cursor of before";
+        EXPECT_EQ(
+            Count(ReadFileBytes(dir.File("Quellwarden.log")), name + ": Start Killing Process"), 1)
+            << ReadFileBytes(dir.File("Quellwarden.log"));
+    });
 }
 
 TEST(MainWindow, EveryColumnIsAtLeastAsWideAsItsTitleInTheLargestBoldestFont) {
@@ -246,7 +253,13 @@ TEST(MainWindow, EveryColumnIsAtLeastAsWideAsItsTitleInTheLargestBoldestFont) {
     RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
     HWND gridWindow = program.Item(kGrid);
     RemoteListView grid(gridWindow);
-    ASSERT_TRUE(WaitUntil([&] { return grid.RowCount() > 0; }, 10000));
+    // The count is written once the refresh has sized the columns.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return WindowText(program.Item(kProcessCount)) ==
+                   "Number of Processes: " + std::to_string(grid.RowCount());
+        },
+        10000));
 
     // The grid's font as the window makes it: the dialog's, 1.8 times as high, weight 800.
     HWND header = reinterpret_cast<HWND>(SendMessageA(gridWindow, LVM_GETHEADER, 0, 0));
@@ -326,7 +339,7 @@ TEST(MainWindow, NoScanPassRunsWhileAManualKillWaitsForItsAnswer) {
     RemoteListView grid(program.Item(kGrid));
     const int row = WaitForRow(grid, "lsass.exe");
     ASSERT_GE(row, 0);
-    ClickAt(CentreOf(grid.RowRect(row)));
+    grid.Select(row);
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 5000));
     PostMessageA(program.Item(kKill), BM_CLICK, 0, 0);
     HWND warning = WaitForWindowWithChild(program.Id(), kCriticalHeading, 10000);

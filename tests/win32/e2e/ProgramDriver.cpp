@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -107,6 +108,49 @@ bool Program::Close(int command) {
         return true;
     PostMessageA(main_, WM_COMMAND, static_cast<WPARAM>(command), 0);
     return process_.WaitForExit(10000);
+}
+
+DesktopProgram::DesktopProgram(const TestDirectory& dir)
+    : name_("qw" + std::to_string(GetCurrentProcessId())),
+      explorer_(R"(C:\windows\explorer.exe)",
+                "/desktop=" + name_ + ",1280x800 \"" + dir.CopyFromBin("Quellwarden.exe") + "\"") {
+}
+
+void DesktopProgram::Run(const std::function<void(HWND)>& script) {
+    std::thread([&] {
+        HDESK desktop = nullptr;
+        WaitUntil(
+            [&] {
+                return (desktop = OpenDesktopA(name_.c_str(), 0, FALSE, GENERIC_ALL)) != nullptr;
+            },
+            20000);
+        ASSERT_NE(desktop, nullptr) << "no desktop " << name_;
+        ASSERT_TRUE(SetThreadDesktop(desktop));
+        if (HWND splash = WaitForWindowWithChild(0, kSplashTitle, 10000))
+            PostMessageA(splash, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+        HWND main = WaitForMainWindow(0);
+        ASSERT_NE(main, nullptr) << "no main window";
+        DWORD processId = 0;
+        GetWindowThreadProcessId(main, &processId);
+        UniqueHandle program(OpenProcess(SYNCHRONIZE, FALSE, processId));
+        script(main);
+        PostMessageA(main, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_EQ(WaitForSingleObject(program.Get(), 10000), WAIT_OBJECT_0) << "still running";
+        CloseDesktop(desktop);
+    }).join();
+}
+
+void RemoteListView::Select(int row) const {
+    LVITEMA item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = 0;
+    WriteProcessMemory(process_.Get(), remote_, &item, sizeof item, nullptr);
+    SendMessageA(listView_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(remote_));
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    WriteProcessMemory(process_.Get(), remote_, &item, sizeof item, nullptr);
+    SendMessageA(listView_, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(remote_));
 }
 
 void ClickAt(POINT screen) {

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class RemoteListView {
     int FindRow(int column, const std::string& text) const;
     // The row's rectangle in screen coordinates.
     RECT RowRect(int row) const;
+    // Makes row the one selected row, as the program's own code would.
+    void Select(int row) const;
 
   private:
     HWND listView_;
@@ -53,6 +56,24 @@ class Program {
   private:
     RunningProcess process_;
     HWND main_ = nullptr;
+};
+
+// Quellwarden.exe started in a Wine virtual desktop of its own, away from the
+// windows of the tests that run beside: none covers it or takes its input.
+// Its windows are seen, and real input reaches them, from a thread of the test
+// that joins the desktop. (The program finds there only its own windows: the
+// helpers' windows, on the test's desktop, get no WM_CLOSE from its kills.)
+class DesktopProgram {
+  public:
+    explicit DesktopProgram(const TestDirectory& dir);
+
+    // Runs script(main window) on the desktop's thread once the splash is gone;
+    // ends the program afterwards with Escape's command.
+    void Run(const std::function<void(HWND)>& script);
+
+  private:
+    std::string name_;
+    RunningProcess explorer_;
 };
 
 // A left click with real mouse input at a point of the screen.

@@ -11,48 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <thread>
 
 namespace {
-
-constexpr int kSplashTitle = 1024;
-
-// Quellwarden.exe started in a virtual desktop of its own, and a thread of this
-// test that belongs to the same desktop: only there are its windows seen and
-// real input given to them.
-class DesktopProgram {
-  public:
-    explicit DesktopProgram(const TestDirectory& dir)
-        : name_("qw" + std::to_string(GetCurrentProcessId())),
-          explorer_(R"(C:\windows\explorer.exe)", "/desktop=" + name_ + ",1280x800 \"" +
-                                                      dir.CopyFromBin("Quellwarden.exe") + "\"") {}
-
-    // Runs script on the desktop's thread with the main window, past the splash.
-    template <typename Script> void Run(Script script) {
-        std::thread([&] {
-            HDESK desktop = nullptr;
-            WaitUntil(
-                [&] {
-                    return (desktop = OpenDesktopA(name_.c_str(), 0, FALSE, GENERIC_ALL)) !=
-                           nullptr;
-                },
-                20000);
-            ASSERT_NE(desktop, nullptr) << "no desktop " << name_;
-            ASSERT_TRUE(SetThreadDesktop(desktop));
-            if (HWND splash = WaitForWindowWithChild(0, kSplashTitle, 10000))
-                PostMessageA(splash, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-            HWND main = WaitForMainWindow(0);
-            ASSERT_NE(main, nullptr) << "no main window";
-            script(main);
-            PostMessageA(main, WM_COMMAND, IDCANCEL, 0);
-            CloseDesktop(desktop);
-        }).join();
-    }
-
-  private:
-    std::string name_;
-    RunningProcess explorer_;
-};
 
 void DoubleClickAt(POINT point) {
     ClickAt(point);
