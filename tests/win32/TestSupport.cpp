@@ -87,6 +87,10 @@ RunningProcess::~RunningProcess() {
     }
 }
 
+bool RunningProcess::SetPriority(DWORD priorityClass) const {
+    return SetPriorityClass(process_.Get(), priorityClass);
+}
+
 bool RunningProcess::IsRunning() const {
     return process_ && !WaitForExit(0);
 }
@@ -201,4 +205,20 @@ void MessageBoxAnswerer::Watch() {
         }
         Sleep(20);
     }
+}
+
+bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= milliseconds)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/Handle.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -45,6 +46,8 @@ class RunningProcess {
     bool IsRunning() const;
     bool WaitForExit(DWORD milliseconds) const;
     DWORD ExitCode() const;
+    // Wine ignores a priority class given to CreateProcess, but not one set afterwards.
+    bool SetPriority(DWORD priorityClass) const;
     // For the windowed helpers: waits until the window titled "qw helper <id>" exists.
     HWND WaitForWindow(DWORD milliseconds = 10000) const;
 
@@ -65,6 +68,10 @@ inline RECT WindowRect(HWND window) {
     GetWindowRect(window, &rect);
     return rect;
 }
+
+// Pumps the test thread's messages, timers included, until the condition holds
+// or the time is up; whether it held.
+bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
