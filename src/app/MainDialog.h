@@ -32,6 +32,7 @@ class MainDialog : public ResizingDialog {
     void OnOK() override;
     bool OnCommand(int id, int code, HWND control) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool FilterMessage(const MSG& message) override;
 
   private:
     void StyleButtons();
@@ -39,6 +40,10 @@ class MainDialog : public ResizingDialog {
     void StartTimer();
 
     void KillSelected();
+    // Delete on the grid.
+    void KillFromKeyboard();
+    void DropInputOfTheWait();
+    void EnableKillButton(bool enable);
     void RefreshList();
     void UpdateKillButton();
     void ViewLog();
@@ -52,6 +57,7 @@ class MainDialog : public ResizingDialog {
 
     bool EraseBackground(HDC dc);
     bool PaintMinimised();
+    bool OnMinimisedMessage(UINT message, WPARAM wParam, LRESULT& result);
     bool OnNotify(const NMHDR& header, LRESULT& result);
 
     EventLog& log_;
@@ -72,4 +78,6 @@ class MainDialog : public ResizingDialog {
     ScanList scanList_;
     std::string scanListPath_;
     ScanEngine engine_;
+    // A kill or a scan pass is running.
+    bool killing_ = false;
 };
