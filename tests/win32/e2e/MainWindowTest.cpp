@@ -283,6 +283,7 @@ TEST(MainWindow, OptionsStoreAllSevenValuesOnOkNoneOnCancelAndRestyleTheWindow) 
         5000))
         << "the main window's banner title wears the new colour at once";
     EXPECT_EQ(SendMessageA(program.Item(kGrid), LVM_GETTEXTCOLOR, 0, 0), 0);
+}
 
 // The first tick fills the grid: the row of the named process, once it is there.
 int WaitForRow(const RemoteListView& grid, const std::string& name) {
