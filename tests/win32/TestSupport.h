@@ -66,6 +66,14 @@ std::string ImageName(DWORD id);
 void ClickAt(POINT screen);
 // The centre of a rectangle.
 POINT CentreOf(const RECT& rect);
+
+// The window's rectangle on the screen.
+inline RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
 // Pumps the test thread's messages, timers included, until the condition holds
 // or the time is up; whether it held.
 bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds);
