@@ -82,15 +82,21 @@ class Program {
     HWND UpdateDialog(DWORD timeoutMs) const {
         return WaitForWindowWithChild(process_.Id(), kNoUpdateCheck, timeoutMs);
     }
+    struct CheckedDialog {
+        HWND dialog = nullptr;
+        DWORD waitedMs = 0; // from the click on "Check Update" until the dialog showed
+    };
     // The update dialog opened through the about box's "Check Update".
-    HWND CheckFromAboutBox(DWORD timeoutMs) const {
+    CheckedDialog CheckFromAboutBox(DWORD timeoutMs) const {
         HWND main = WaitForMainWindow(process_.Id());
         PostMessageA(main, WM_COMMAND, kAbout, 0);
         HWND about = WaitForWindowWithChild(process_.Id(), kLoginName, 10000);
         if (!about)
-            return nullptr;
+            return {};
+        const DWORD start = GetTickCount();
         PostMessageA(about, WM_COMMAND, kCheckUpdate, 0);
-        return UpdateDialog(timeoutMs);
+        HWND dialog = UpdateDialog(timeoutMs);
+        return {dialog, GetTickCount() - start};
     }
     // Closes whatever dialogs are open on top of the main window.
     void CloseDialogs() const {
@@ -148,7 +154,7 @@ TEST(UpdateCheck, TheAboutBoxChecksAgainAndTheLatestVersionSaysSo) {
     EXPECT_EQ(program.UpdateDialog(0), nullptr);
     EXPECT_EQ(server.Requests(), "");
 
-    HWND dialog = program.CheckFromAboutBox(15000);
+    HWND dialog = program.CheckFromAboutBox(15000).dialog;
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(TextOf(dialog, kLocalVersion), "3.0");
     EXPECT_EQ(TextOf(dialog, kLatestVersion), "3.0");
@@ -180,13 +186,12 @@ TEST(UpdateCheck, AServerThatNeverAnswersOrAnswersGarbageGivesUnknown) {
 
         Program program(dir);
         program.SkipSplash();
-        const DWORD start = GetTickCount();
-        HWND dialog = program.CheckFromAboutBox(25000);
+        const auto [dialog, waited] = program.CheckFromAboutBox(25000);
         ASSERT_NE(dialog, nullptr);
-        const DWORD waited = GetTickCount() - start;
         if (c.silent) {
             EXPECT_GE(waited, 9000u);
-            EXPECT_LE(waited, 14000u) << "ten seconds, the closing of the session and the opening";
+            // Without the limit the open waits for the server as long as the system does.
+            EXPECT_LE(waited, 14000u) << "ten seconds, the closing of the session and the dialog";
         }
         EXPECT_NE(server.Requests(), "") << "the server had the request";
         EXPECT_EQ(TextOf(dialog, kLocalVersion), "3.0");
