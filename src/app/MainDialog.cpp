@@ -1,6 +1,8 @@
 #include "app/MainDialog.h"
 
+#include "app/LookupAddresses.h"
 #include "app/ParametersKey.h"
+#include "app/ProcessMenu.h"
 #include "app/Settings.h"
 #include "app/WindowDataStore.h"
 #include "appearance/DialogBanner.h"
@@ -12,7 +14,9 @@
 #include "platform/AppMessageBox.h"
 #include "platform/WaitCursor.h"
 #include "res/ResourceIds.h"
+#include "scan/ScanKillDialog.h"
 #include "scan/ScanListFile.h"
+#include "scan/ScanListRules.h"
 
 #include <commctrl.h>
 
@@ -32,7 +36,6 @@ constexpr int kRefresh = 1004;
 constexpr int kViewLog = 1021;
 constexpr int kOptions = 1098;
 constexpr int kAbout = 1002;
-constexpr int kContextKill = 32790;
 
 constexpr int kProductLogo = 156;
 constexpr char kProductPage[] = "http://www.velmor.example/quellwarden.php";
@@ -139,8 +142,25 @@ void MainDialog::OnOK() {
 bool MainDialog::OnCommand(int id, int code, HWND control) {
     switch (id) {
     case kKill:
-    case kContextKill:
+    case kMenuKill:
         KillSelected();
+        return true;
+    case kScanSettings:
+        OpenScanSettings(std::nullopt);
+        return true;
+    case kMenuAddToScanList:
+        if (const auto name = FirstSelectedName())
+            OpenScanSettings(name);
+        return true;
+    case kMenuWebSearch:
+        if (const auto name = FirstSelectedName())
+            OpenHyperlink(WebSearchAddress(*name), SW_SHOW);
+        return true;
+    case kMenuFileInfo:
+        if (const auto name = FirstSelectedName()) {
+            if (const auto address = FileInfoAddress(*name))
+                OpenHyperlink(*address, SW_SHOW);
+        }
         return true;
     case kRefresh:
         RefreshList();
@@ -152,9 +172,9 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
         if (code == STN_CLICKED)
             OpenProductPage();
         return true;
-    case kScanSettings: // the scan and kill settings open here
-    case kOptions:      // the appearance options open here
-    case kAbout:        // the about box opens here
+    case kMenuProperties: // the process properties open here
+    case kOptions:        // the appearance options open here
+    case kAbout:          // the about box opens here
         return true;
     default:
         return ResizingDialog::OnCommand(id, code, control);
@@ -185,6 +205,63 @@ void MainDialog::RefreshList() {
 
 void MainDialog::UpdateKillButton() {
     EnableWindow(Item(kKill), grid_->KillButtonShouldBeEnabled());
+}
+
+std::optional<std::string> MainDialog::FirstSelectedName() const {
+    KillBatch batch;
+    if (grid_->CollectSelection(batch) == 0)
+        return std::nullopt;
+    return batch.Targets()[0].name;
+}
+
+void MainDialog::OpenScanSettings(const std::optional<std::string>& name) {
+    std::vector<std::string> offered;
+    if (name) {
+        offered.push_back(*name);
+    } else {
+        KillBatch& batch = processes_.Batch();
+        grid_->CollectSelection(batch);
+        offered = OfferedNames(batch);
+    }
+    ScanKillDialog dialog(Handle(), std::move(offered), scanList_, scanListPath_,
+                          appearance_.Banner());
+    if (dialog.DoModal() == IDOK) {
+        scanList_ = dialog.List();
+        Apply(engine_.SettingsAdopted(scanList_));
+    }
+    SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kGrid)), TRUE);
+}
+
+void MainDialog::OpenGridMenu(bool fromKeyboard) {
+    const int selected = grid_->SelectedCount();
+    if (selected == 0)
+        return;
+    if (selected > 1) {
+        AppMessageBox("DropDow Menu Not Available for Multiple Selection ...");
+        return;
+    }
+    POINT at{};
+    if (fromKeyboard)
+        at = grid_->SelectedRowMenuPoint();
+    else
+        GetCursorPos(&at);
+    ShowProcessMenu(at);
+}
+
+void MainDialog::ShowProcessMenu(POINT at) {
+    KillBatch& batch = processes_.Batch();
+    if (grid_->CollectSelection(batch) == 0)
+        return;
+    if (RefusesProcessMenu(batch.Targets()[0].name)) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    IconMenu menu;
+    if (!BuildProcessMenu(menu))
+        return;
+    trackedMenu_ = &menu;
+    menu.Track(at, Handle());
+    trackedMenu_ = nullptr;
 }
 
 void MainDialog::ViewLog() {
@@ -264,6 +341,10 @@ bool MainDialog::OnNotify(const NMHDR& header, LRESULT& result) {
         UpdateKillButton();
         result = 0;
         return true;
+    case NM_RCLICK:
+        OpenGridMenu(false);
+        result = 0;
+        return true;
     case LVN_COLUMNCLICK:
         grid_->HeaderClicked(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
         result = 0;
@@ -300,6 +381,29 @@ bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_NOTIFY:
         if (OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result))
             return true;
+        break;
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) != Item(kGrid))
+            break;
+        // A right click has opened the menu at its notification already; only the menu
+        // key and Shift+F10 (no position) open it here.
+        if (lParam == -1)
+            OpenGridMenu(true);
+        result = 0;
+        return true;
+    case WM_MEASUREITEM:
+        if (wParam == 0 && trackedMenu_ &&
+            trackedMenu_->MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam), Handle())) {
+            result = TRUE;
+            return true;
+        }
+        break;
+    case WM_DRAWITEM:
+        if (wParam == 0 && trackedMenu_ &&
+            trackedMenu_->DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) {
+            result = TRUE;
+            return true;
+        }
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "appearance/ExtSideBanner.h"
 #include "appearance/ResourcePicture.h"
 #include "controls/GradientProgress.h"
+#include "controls/IconMenu.h"
 #include "controls/ResizingDialog.h"
 #include "controls/ShadeButton.h"
 #include "log/EventLog.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class MainDialog : public ResizingDialog {
   public:
@@ -41,6 +43,12 @@ class MainDialog : public ResizingDialog {
     void KillSelected();
     void RefreshList();
     void UpdateKillButton();
+    // With a name, the settings offer that one; without, the selected rows' names.
+    void OpenScanSettings(const std::optional<std::string>& name);
+    std::optional<std::string> FirstSelectedName() const;
+    // The process menu for the one selected row, at the cursor or at the row.
+    void OpenGridMenu(bool fromKeyboard);
+    void ShowProcessMenu(POINT at);
     void ViewLog();
     void OpenProductPage();
     void OnTick();
@@ -70,4 +78,5 @@ class MainDialog : public ResizingDialog {
     ScanList scanList_;
     std::string scanListPath_;
     ScanEngine engine_;
+    const IconMenu* trackedMenu_ = nullptr; // draws the items while the menu is open
 };
