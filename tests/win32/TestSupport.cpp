@@ -163,8 +163,9 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
     return lines;
 }
 
-MessageBoxAnswerer::MessageBoxAnswerer(std::string caption, int button)
-    : caption_(std::move(caption)), button_(button), watcher_([this] { Watch(); }) {
+MessageBoxAnswerer::MessageBoxAnswerer(std::string caption, int button, DWORD processId)
+    : caption_(std::move(caption)), button_(button), processId_(processId),
+      watcher_([this] { Watch(); }) {
 }
 
 MessageBoxAnswerer::~MessageBoxAnswerer() {
@@ -179,12 +180,12 @@ std::vector<std::string> MessageBoxAnswerer::Texts() {
 
 void MessageBoxAnswerer::Watch() {
     while (!stop_) {
-        // Only our own boxes: test programs run side by side with the same caption.
+        // Only the process's boxes: test programs run side by side with the same caption.
         HWND box = nullptr;
         while ((box = FindWindowExA(nullptr, box, "#32770", caption_.c_str()))) {
             DWORD owner = 0;
             GetWindowThreadProcessId(box, &owner);
-            if (owner == GetCurrentProcessId())
+            if (owner == processId_)
                 break;
         }
         if (box && IsWindowVisible(box)) {

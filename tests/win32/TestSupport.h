@@ -63,11 +63,12 @@ std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 std::vector<std::string> SplitCrLf(const std::string& text);
 
-// Answers the message boxes shown while it lives: every dialog with the given
-// caption gets the button pressed, and its text is kept.
+// Answers the message boxes shown while it lives: every dialog of the process
+// (this one unless named) with the given caption gets the button pressed, and
+// its text is kept.
 class MessageBoxAnswerer {
   public:
-    MessageBoxAnswerer(std::string caption, int button);
+    MessageBoxAnswerer(std::string caption, int button, DWORD processId = GetCurrentProcessId());
     ~MessageBoxAnswerer();
     std::vector<std::string> Texts();
 
@@ -76,6 +77,7 @@ class MessageBoxAnswerer {
 
     std::string caption_;
     int button_;
+    DWORD processId_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::vector<std::string> texts_;

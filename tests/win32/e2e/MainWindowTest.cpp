@@ -13,37 +13,8 @@
 
 namespace {
 
-constexpr int kSplashTitle = 1024;
 constexpr int kKill = 1000;
 constexpr int kScanActive = 1147;
-
-// Quellwarden.exe run from a test's own directory, past its splash.
-class Program {
-  public:
-    Program(const TestDirectory& dir, const std::string& arguments = {})
-        : process_(dir.CopyFromBin("Quellwarden.exe"), arguments) {
-        // The splash closes at a click: no need to wait out its six seconds.
-        if (HWND splash = WaitForWindowWithChild(process_.Id(), kSplashTitle, 10000))
-            PostMessageA(splash, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-        main_ = WaitForMainWindow(process_.Id());
-        EXPECT_NE(main_, nullptr) << "no main window";
-    }
-    ~Program() { Close(IDCANCEL); }
-
-    HWND Main() const { return main_; }
-    HWND Item(int id) const { return GetDlgItem(main_, id); }
-    // Ends the window as Exit (IDOK) or Escape (IDCANCEL) would.
-    bool Close(int command) {
-        if (!process_.IsRunning())
-            return true;
-        PostMessageA(main_, WM_COMMAND, static_cast<WPARAM>(command), 0);
-        return process_.WaitForExit(10000);
-    }
-
-  private:
-    RunningProcess process_;
-    HWND main_ = nullptr;
-};
 
 // The log is written right after the process ends: wait for the line itself.
 bool LogGets(const TestDirectory& dir, const std::string& line) {

@@ -1,6 +1,7 @@
 #include "ProgramDriver.h"
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -24,6 +25,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
     return TRUE;
 }
 
+constexpr int kSplashTitle = 1024;
 constexpr size_t kRemoteSize = 4096;
 constexpr size_t kTextOffset = 512;
 
@@ -38,6 +40,22 @@ HWND WaitForWindowWithChild(DWORD processId, int childId, DWORD timeoutMs) {
         },
         timeoutMs);
     return search.found;
+}
+
+Program::Program(const TestDirectory& dir, const std::string& arguments)
+    : process_(dir.CopyFromBin("Quellwarden.exe"), arguments) {
+    // The splash closes at a click: no need to wait out its six seconds.
+    if (HWND splash = WaitForWindowWithChild(process_.Id(), kSplashTitle, 10000))
+        PostMessageA(splash, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    main_ = WaitForMainWindow(process_.Id());
+    EXPECT_NE(main_, nullptr) << "no main window";
+}
+
+bool Program::Close(int command) {
+    if (!process_.IsRunning())
+        return true;
+    PostMessageA(main_, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    return process_.WaitForExit(10000);
 }
 
 RemoteListView::RemoteListView(HWND listView) : listView_(listView) {
@@ -91,13 +109,111 @@ RECT RemoteListView::RowRect(int row) const {
     return rect;
 }
 
-void ClickAt(POINT screen) {
+namespace {
+void ClickWith(POINT screen, DWORD down, DWORD up) {
     SetCursorPos(screen.x, screen.y);
     INPUT inputs[2] = {};
     inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    inputs[0].mi.dwFlags = down;
+    inputs[1].mi.dwFlags = up;
     SendInput(2, inputs, sizeof(INPUT));
+}
+
+INPUT Key(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+struct PopupSearch {
+    DWORD processId;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchPopup(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<PopupSearch*>(param);
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && IsWindowVisible(window) &&
+        std::strcmp(className, "#32768") == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+} // namespace
+
+void ClickAt(POINT screen, WORD heldKey) {
+    if (heldKey) {
+        INPUT down = Key(heldKey, false);
+        SendInput(1, &down, sizeof down);
+    }
+    ClickWith(screen, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    if (heldKey) {
+        INPUT up = Key(heldKey, true);
+        SendInput(1, &up, sizeof up);
+    }
+}
+
+void RightClickAt(POINT screen) {
+    ClickWith(screen, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+}
+
+void PressKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> modifiers) {
+    std::vector<INPUT> inputs;
+    for (WORD modifier : modifiers)
+        inputs.push_back(Key(modifier, false));
+    for (WORD key : keys) {
+        inputs.push_back(Key(key, false));
+        inputs.push_back(Key(key, true));
+    }
+    for (WORD modifier : modifiers)
+        inputs.push_back(Key(modifier, true));
+    // One at a time, as a typist's keys come.
+    for (INPUT& input : inputs) {
+        SendInput(1, &input, sizeof input);
+        Sleep(50);
+    }
+}
+
+std::vector<std::string> ListBoxItems(HWND listBox) {
+    std::vector<std::string> items;
+    const auto count = SendMessageA(listBox, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        // Across processes the text is passed on as the list box keeps it: wide.
+        wchar_t wide[1024] = {};
+        SendMessageW(listBox, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(wide));
+        char text[2048] = {};
+        WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+        items.push_back(text);
+    }
+    return items;
+}
+
+int ListViewSelectedCount(HWND listView) {
+    return static_cast<int>(SendMessageA(listView, LVM_GETSELECTEDCOUNT, 0, 0));
+}
+
+HWND WaitForPopupMenu(DWORD processId, DWORD timeoutMs) {
+    PopupSearch search{processId};
+    WaitUntil(
+        [&] {
+            EnumWindows(MatchPopup, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        timeoutMs);
+    return search.found;
+}
+
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
 }
 
 POINT CentreOf(const RECT& rect) {

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,23 @@ HWND WaitForWindowWithChild(DWORD processId, int childId, DWORD timeoutMs);
 inline HWND WaitForMainWindow(DWORD processId, DWORD timeoutMs = 20000) {
     return WaitForWindowWithChild(processId, 1018, timeoutMs);
 }
+
+// Quellwarden.exe run from a test's own directory, past its splash.
+class Program {
+  public:
+    explicit Program(const TestDirectory& dir, const std::string& arguments = {});
+    ~Program() { Close(IDCANCEL); }
+
+    DWORD Id() const { return process_.Id(); }
+    HWND Main() const { return main_; }
+    HWND Item(int id) const { return GetDlgItem(main_, id); }
+    // Ends the window as Exit (IDOK) or Escape (IDCANCEL) would.
+    bool Close(int command);
+
+  private:
+    RunningProcess process_;
+    HWND main_ = nullptr;
+};
 
 // Reads list views of another process.
 class RemoteListView {
@@ -37,8 +55,18 @@ class RemoteListView {
     char* remote_ = nullptr; // a page in the other process
 };
 
-// A left click with real mouse input at a point of the screen.
-void ClickAt(POINT screen);
+// A left click with real mouse input at a point of the screen, a key (Ctrl, say) held.
+void ClickAt(POINT screen, WORD heldKey = 0);
+void RightClickAt(POINT screen);
+// Real key presses, each down and up, with the modifiers held around them.
+void PressKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> modifiers = {});
+// The texts of a list box of another process, in its order.
+std::vector<std::string> ListBoxItems(HWND listBox);
+int ListViewSelectedCount(HWND listView);
+// The process's open popup menu, or null.
+HWND WaitForPopupMenu(DWORD processId, DWORD timeoutMs);
+// The control with the keyboard focus in the thread of window.
+HWND FocusOf(HWND window);
 // The centre of a rectangle.
 POINT CentreOf(const RECT& rect);
 

@@ -1,0 +1,99 @@
+// The grid's process menu of a real Quellwarden.exe, opened and used with real
+// mouse and keyboard input.
+
+#include "ProgramDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kGrid = 1018;
+constexpr int kOffered = 1001;
+constexpr int kScanNames = 1136;
+
+// The row of the helper's name once the first tick has filled the grid, or -1.
+int WaitForRow(const RemoteListView& grid, const std::string& name) {
+    WaitUntil([&] { return grid.FindRow(1, name) >= 0; }, 10000);
+    return grid.FindRow(1, name);
+}
+
+TEST(ProcessMenu, RightClickAndArrowKeysReachAddToScanListWhichOffersThatName) {
+    TestDirectory dir;
+    RunningProcess helper(dir.Helper("closer"));
+    helper.WaitForWindow();
+    const std::string name = dir.HelperName("closer");
+    Program program(dir);
+    RemoteListView grid(program.Item(kGrid));
+    const int row = WaitForRow(grid, name);
+    ASSERT_GE(row, 0);
+
+    RightClickAt(CentreOf(grid.RowRect(row)));
+    ASSERT_NE(WaitForPopupMenu(program.Id(), 5000), nullptr) << "the click selects and opens";
+    // Process Properties, Google Search, View from ..., Add to Scan List.
+    PressKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+    HWND settings = WaitForWindowWithChild(program.Id(), kOffered, 10000);
+    ASSERT_NE(settings, nullptr) << "Add to Scan List opens the scan settings";
+    EXPECT_EQ(ListBoxItems(GetDlgItem(settings, kOffered)), std::vector<std::string>{name});
+    EXPECT_TRUE(ListBoxItems(GetDlgItem(settings, kScanNames)).empty());
+
+    PostMessageA(settings, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(settings); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(program.Main()) == program.Item(kGrid); }, 5000))
+        << "the grid has the focus again";
+    EXPECT_TRUE(helper.IsRunning());
+}
+
+TEST(ProcessMenu, MenuKeyAndShiftF10OpenTheSelectedRowsMenu) {
+    TestDirectory dir;
+    RunningProcess helper(dir.Helper("closer"));
+    helper.WaitForWindow();
+    Program program(dir);
+    RemoteListView grid(program.Item(kGrid));
+    const int row = WaitForRow(grid, dir.HelperName("closer"));
+    ASSERT_GE(row, 0);
+    ClickAt(CentreOf(grid.RowRect(row)));
+
+    const struct {
+        WORD key;
+        std::initializer_list<WORD> modifiers;
+    } openers[] = {{VK_APPS, {}}, {VK_F10, {VK_SHIFT}}};
+    for (const auto& opener : openers) {
+        PressKeys({opener.key}, opener.modifiers);
+        HWND menu = WaitForPopupMenu(program.Id(), 5000);
+        EXPECT_NE(menu, nullptr) << opener.key;
+        PressKeys({VK_ESCAPE});
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }, 5000));
+    }
+    EXPECT_TRUE(IsWindow(program.Main())) << "Escape closed only the menu";
+}
+
+TEST(ProcessMenu, RightClickOnTwoSelectedRowsTellsOnceThatTheMenuIsForOneRow) {
+    TestDirectory dir;
+    RunningProcess first(dir.Helper("closer"));
+    RunningProcess second(dir.Helper("silent"));
+    first.WaitForWindow();
+    Program program(dir);
+    RemoteListView grid(program.Item(kGrid));
+    const int a = WaitForRow(grid, dir.HelperName("closer"));
+    const int b = WaitForRow(grid, dir.HelperName("silent"));
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ClickAt(CentreOf(grid.RowRect(a)));
+    Sleep(700); // not a double click
+    ClickAt(CentreOf(grid.RowRect(b)), VK_CONTROL);
+    ASSERT_TRUE(WaitUntil([&] { return ListViewSelectedCount(program.Item(kGrid)) == 2; }, 5000));
+
+    std::vector<std::string> texts;
+    {
+        MessageBoxAnswerer answerer("Quellwarden", IDOK, program.Id());
+        RightClickAt(CentreOf(grid.RowRect(b)));
+        WaitUntil([&] { return !answerer.Texts().empty(); }, 5000);
+        Sleep(1500); // a second box would be up by now
+        texts = answerer.Texts();
+    }
+    EXPECT_EQ(texts,
+              std::vector<std::string>{"DropDow Menu Not Available for Multiple Selection ..."});
+    EXPECT_EQ(WaitForPopupMenu(program.Id(), 500), nullptr);
+}
+
+} // namespace
