@@ -29,6 +29,7 @@ TEST(ProcessMenu, RightClickAndArrowKeysReachAddToScanListWhichOffersThatName) {
 
     RightClickAt(CentreOf(grid.RowRect(row)));
     ASSERT_NE(WaitForPopupMenu(program.Id(), 5000), nullptr) << "the click selects and opens";
+    HoldForScreenshot();
     // Process Properties, Google Search, View from ..., Add to Scan List.
     PressKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
     HWND settings = WaitForWindowWithChild(program.Id(), kOffered, 10000);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -218,4 +219,9 @@ HWND FocusOf(HWND window) {
 
 POINT CentreOf(const RECT& rect) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void HoldForScreenshot() {
+    if (const char* hold = std::getenv("QW_HOLD_MS"))
+        Sleep(static_cast<DWORD>(std::atoi(hold)));
 }

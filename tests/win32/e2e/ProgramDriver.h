@@ -70,6 +70,9 @@ HWND FocusOf(HWND window);
 // The centre of a rectangle.
 POINT CentreOf(const RECT& rect);
 
+// Keeps what is on the screen for QW_HOLD_MS milliseconds, if set, for a screenshot.
+void HoldForScreenshot();
+
 // Waits until condition holds, polling; false when it did not within the time.
 template <typename Condition> bool WaitUntil(Condition condition, DWORD timeoutMs) {
     for (DWORD waited = 0;; waited += 100) {

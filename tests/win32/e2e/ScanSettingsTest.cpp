@@ -62,6 +62,7 @@ TEST(ScanSettings, SavedListIsScannedAtTheNextStartWhileCancelKeepsTheRunningOne
         PostMessageA(GetDlgItem(settings, kAdd), BM_CLICK, 0, 0);
         SendMessageA(GetDlgItem(settings, kFrequency), CB_SETCURSEL, 0, 0); // 15 seconds
         PostMessageA(GetDlgItem(settings, kAutoStart), BM_CLICK, 0, 0);
+        HoldForScreenshot();
         PostMessageA(GetDlgItem(settings, kSave), BM_CLICK, 0, 0);
         EXPECT_TRUE(WaitUntil(
             [&] { return ReadFileBytes(dir.File("Quellwarden.skl")) == FileOf(expected); }, 5000));
