@@ -99,7 +99,8 @@ TEST(IconMenu, ClassicLookPaintsTheStatesInTheSystemsMenuColours) {
     } cases[] = {
         {0, GetSysColor(COLOR_MENU), {GetSysColor(COLOR_MENUTEXT)}},
         {ODS_SELECTED, GetSysColor(COLOR_HIGHLIGHT), {GetSysColor(COLOR_HIGHLIGHTTEXT)}},
-        {ODS_GRAYED, GetSysColor(COLOR_MENU),
+        {ODS_GRAYED,
+         GetSysColor(COLOR_MENU),
          {GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_BTNHIGHLIGHT)}},
     };
     for (const auto& c : cases) {

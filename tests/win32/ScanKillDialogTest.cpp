@@ -1,6 +1,7 @@
 // The scan settings dialog on its real template, driven with the messages a user's
 // clicks make, writing a real file beside the test program.
 
+#include "ScriptedDialog.h"
 #include "TestSupport.h"
 
 #include "platform/ModuleDirectory.h"
@@ -9,59 +10,45 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
-class ScriptedScanDialog : public ScanKillDialog {
-  public:
-    ScriptedScanDialog(std::vector<std::string> offered, const ScanList& list,
-                       const std::string& path, std::function<void(ScriptedScanDialog&)> script)
-        : ScanKillDialog(nullptr, std::move(offered), list, path, BannerValues{}),
-          script_(std::move(script)) {}
+using ScriptedScanDialog = ScriptedDialog<ScanKillDialog>;
 
-    std::vector<std::string> Items(int listBox) const {
-        std::vector<std::string> items;
-        const auto count = SendMessageA(Item(listBox), LB_GETCOUNT, 0, 0);
-        for (int i = 0; i < count; ++i) {
-            char text[256] = {};
-            SendMessageA(Item(listBox), LB_GETTEXT, static_cast<WPARAM>(i),
-                         reinterpret_cast<LPARAM>(text));
-            items.push_back(text);
-        }
-        return items;
+std::vector<std::string> Items(const ScanKillDialog& d, int listBox) {
+    std::vector<std::string> items;
+    const auto count = SendMessageA(d.Item(listBox), LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        SendMessageA(d.Item(listBox), LB_GETTEXT, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(text));
+        items.push_back(text);
     }
-    // Selects the item as a click on it does.
-    void Select(int listBox, const std::string& text) {
-        SendMessageA(Item(listBox), LB_SETCURSEL,
-                     static_cast<WPARAM>(SendMessageA(Item(listBox), LB_FINDSTRINGEXACT,
-                                                      static_cast<WPARAM>(-1),
-                                                      reinterpret_cast<LPARAM>(text.c_str()))),
-                     0);
-        SendMessageA(Handle(), WM_COMMAND, MAKEWPARAM(listBox, LBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(Item(listBox)));
-    }
-    void Press(int button) { SendMessageA(Item(button), BM_CLICK, 0, 0); }
-    bool Enabled(int control) const { return IsWindowEnabled(Item(control)) != FALSE; }
+    return items;
+}
 
-  protected:
-    BOOL OnInitDialog() override {
-        const BOOL result = ScanKillDialog::OnInitDialog();
-        PostMessageA(Handle(), WM_APP, 0, 0);
-        return result;
-    }
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-        if (message == WM_APP) {
-            script_(*this);
-            result = 0;
-            return true;
-        }
-        return ScanKillDialog::OnMessage(message, wParam, lParam, result);
-    }
+// Selects the item as a click on it does.
+void Select(const ScanKillDialog& d, int listBox, const std::string& text) {
+    const auto item = SendMessageA(d.Item(listBox), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                   reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageA(d.Item(listBox), LB_SETCURSEL, static_cast<WPARAM>(item), 0);
+    SendMessageA(d.Handle(), WM_COMMAND, MAKEWPARAM(listBox, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(d.Item(listBox)));
+}
 
-  private:
-    std::function<void(ScriptedScanDialog&)> script_;
-};
+void Press(const ScanKillDialog& d, int button) {
+    SendMessageA(d.Item(button), BM_CLICK, 0, 0);
+}
+
+bool Enabled(const ScanKillDialog& d, int control) {
+    return IsWindowEnabled(d.Item(control)) != FALSE;
+}
+
+// The dialog on the offered names and the list, its file at path.
+ScriptedScanDialog Scripted(std::vector<std::string> offered, const ScanList& list,
+                            const std::string& path, ScriptedScanDialog::Script script) {
+    return ScriptedScanDialog(std::move(script), nullptr, std::move(offered), list, path,
+                              BannerValues{});
+}
 
 ScanList ListOf(const std::vector<std::string>& names, int32_t frequency = 60) {
     ScanList list;
@@ -83,21 +70,20 @@ class ScanKillDialogTest : public ::testing::Test {
 TEST_F(ScanKillDialogTest, SaveWritesTheSortedListAndCancelKeepsTheFile) {
     std::vector<std::string> shownAfterAdding;
     int frequencyItem = -2;
-    ScriptedScanDialog dialog(
-        {"notepad.exe", "calc.exe", "winemine.exe"}, ListOf({"taskmgr.exe"}), path,
-        [&](ScriptedScanDialog& d) {
-            frequencyItem = static_cast<int>(
-                SendMessageA(d.Item(ScanKillDialog::kFrequency), CB_GETCURSEL, 0, 0));
-            for (const char* name : {"notepad.exe", "calc.exe"}) {
-                d.Select(ScanKillDialog::kOffered, name);
-                d.Press(ScanKillDialog::kAdd);
-            }
-            shownAfterAdding = d.Items(ScanKillDialog::kScanNames);
-            SendMessageA(d.Item(ScanKillDialog::kFrequency), CB_SETCURSEL, 0, 0);
-            d.Press(ScanKillDialog::kAutoStart);
-            d.Press(ScanKillDialog::kSave);
-            d.Press(IDCANCEL);
-        });
+    auto dialog = Scripted({"notepad.exe", "calc.exe", "winemine.exe"}, ListOf({"taskmgr.exe"}),
+                           path, [&](ScriptedScanDialog& d) {
+                               frequencyItem = static_cast<int>(SendMessageA(
+                                   d.Item(ScanKillDialog::kFrequency), CB_GETCURSEL, 0, 0));
+                               for (const char* name : {"notepad.exe", "calc.exe"}) {
+                                   Select(d, ScanKillDialog::kOffered, name);
+                                   Press(d, ScanKillDialog::kAdd);
+                               }
+                               shownAfterAdding = Items(d, ScanKillDialog::kScanNames);
+                               SendMessageA(d.Item(ScanKillDialog::kFrequency), CB_SETCURSEL, 0, 0);
+                               Press(d, ScanKillDialog::kAutoStart);
+                               Press(d, ScanKillDialog::kSave);
+                               Press(d, IDCANCEL);
+                           });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(frequencyItem, 2) << "60 seconds";
     EXPECT_EQ(shownAfterAdding,
@@ -121,21 +107,20 @@ TEST_F(ScanKillDialogTest, TheLimitComesBeforeTheRefusalsAndBothListsStayAsTheyW
     std::vector<std::string> messages;
     std::vector<std::string> offeredAfter, listAfter;
     MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
-    ScriptedScanDialog dialog(
-        {"svchost.exe", "Lsass.Exe", "CSRSS.EXE", "a.exe"}, ListOf(full), path,
-        [&](ScriptedScanDialog& d) {
-            d.Select(ScanKillDialog::kOffered, "svchost.exe");
-            d.Press(ScanKillDialog::kAdd);
-            d.Select(ScanKillDialog::kScanNames, "p10.exe");
-            d.Press(ScanKillDialog::kRemove);
-            for (const char* name : {"svchost.exe", "Lsass.Exe", "CSRSS.EXE"}) {
-                d.Select(ScanKillDialog::kOffered, name);
-                d.Press(ScanKillDialog::kAdd);
-            }
-            offeredAfter = d.Items(ScanKillDialog::kOffered);
-            listAfter = d.Items(ScanKillDialog::kScanNames);
-            d.Press(IDOK);
-        });
+    auto dialog = Scripted({"svchost.exe", "Lsass.Exe", "CSRSS.EXE", "a.exe"}, ListOf(full), path,
+                           [&](ScriptedScanDialog& d) {
+                               Select(d, ScanKillDialog::kOffered, "svchost.exe");
+                               Press(d, ScanKillDialog::kAdd);
+                               Select(d, ScanKillDialog::kScanNames, "p10.exe");
+                               Press(d, ScanKillDialog::kRemove);
+                               for (const char* name : {"svchost.exe", "Lsass.Exe", "CSRSS.EXE"}) {
+                                   Select(d, ScanKillDialog::kOffered, name);
+                                   Press(d, ScanKillDialog::kAdd);
+                               }
+                               offeredAfter = Items(d, ScanKillDialog::kOffered);
+                               listAfter = Items(d, ScanKillDialog::kScanNames);
+                               Press(d, IDOK);
+                           });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     messages = answerer.Texts();
     ASSERT_EQ(messages.size(), 4u);
@@ -153,19 +138,19 @@ TEST_F(ScanKillDialogTest, EqualOfferedNamesGoOnceAndTheFocusLeavesADisabledButt
     bool addAfterFirst = true, removeAfterFirst = false, addForSecond = true;
     bool focusOnDisabled = true;
     std::vector<std::string> offeredAfterRemoving;
-    ScriptedScanDialog dialog({"a.exe", "a.exe"}, ListOf({}), path, [&](ScriptedScanDialog& d) {
-        d.Select(ScanKillDialog::kOffered, "a.exe");
+    auto dialog = Scripted({"a.exe", "a.exe"}, ListOf({}), path, [&](ScriptedScanDialog& d) {
+        Select(d, ScanKillDialog::kOffered, "a.exe");
         SetFocus(d.Item(ScanKillDialog::kAdd));
-        d.Press(ScanKillDialog::kAdd);
-        addAfterFirst = d.Enabled(ScanKillDialog::kAdd);
-        removeAfterFirst = d.Enabled(ScanKillDialog::kRemove);
+        Press(d, ScanKillDialog::kAdd);
+        addAfterFirst = Enabled(d, ScanKillDialog::kAdd);
+        removeAfterFirst = Enabled(d, ScanKillDialog::kRemove);
         focusOnDisabled = !IsWindowEnabled(GetFocus());
-        d.Select(ScanKillDialog::kOffered, "a.exe");
-        addForSecond = d.Enabled(ScanKillDialog::kAdd);
-        d.Select(ScanKillDialog::kScanNames, "a.exe");
-        d.Press(ScanKillDialog::kRemove);
-        offeredAfterRemoving = d.Items(ScanKillDialog::kOffered);
-        d.Press(IDCANCEL);
+        Select(d, ScanKillDialog::kOffered, "a.exe");
+        addForSecond = Enabled(d, ScanKillDialog::kAdd);
+        Select(d, ScanKillDialog::kScanNames, "a.exe");
+        Press(d, ScanKillDialog::kRemove);
+        offeredAfterRemoving = Items(d, ScanKillDialog::kOffered);
+        Press(d, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_FALSE(addAfterFirst);
@@ -192,12 +177,12 @@ TEST_F(ScanKillDialogTest, EachClosingButtonSetsScanningItsWay) {
         list.active = c.activeBefore;
         bool startEnabled = false, stopEnabled = false;
         int frequencyItem = 0;
-        ScriptedScanDialog dialog({}, list, path, [&](ScriptedScanDialog& d) {
-            startEnabled = d.Enabled(ScanKillDialog::kStart);
-            stopEnabled = d.Enabled(ScanKillDialog::kStop);
+        auto dialog = Scripted({}, list, path, [&](ScriptedScanDialog& d) {
+            startEnabled = Enabled(d, ScanKillDialog::kStart);
+            stopEnabled = Enabled(d, ScanKillDialog::kStop);
             frequencyItem = static_cast<int>(
                 SendMessageA(d.Item(ScanKillDialog::kFrequency), CB_GETCURSEL, 0, 0));
-            d.Press(c.button);
+            Press(d, c.button);
         });
         EXPECT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(startEnabled, c.activeBefore == 0);

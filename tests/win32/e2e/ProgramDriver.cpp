@@ -5,12 +5,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
 struct WindowSearch {
     DWORD processId;
-    int childId;
+    std::function<bool(HWND)> matches;
     HWND found = nullptr;
 };
 
@@ -18,12 +19,23 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
     auto* search = reinterpret_cast<WindowSearch*>(param);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) &&
-        GetDlgItem(window, search->childId)) {
+    if (owner == search->processId && IsWindowVisible(window) && search->matches(window)) {
         search->found = window;
         return FALSE;
     }
     return TRUE;
+}
+
+// The first visible top-level window of the process that matches.
+HWND WaitForProcessWindow(DWORD processId, std::function<bool(HWND)> matches, DWORD timeoutMs) {
+    WindowSearch search{processId, std::move(matches)};
+    WaitUntil(
+        [&] {
+            EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        timeoutMs);
+    return search.found;
 }
 
 constexpr int kSplashTitle = 1024;
@@ -33,14 +45,8 @@ constexpr size_t kTextOffset = 512;
 } // namespace
 
 HWND WaitForWindowWithChild(DWORD processId, int childId, DWORD timeoutMs) {
-    WindowSearch search{processId, childId};
-    WaitUntil(
-        [&] {
-            EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
-        },
-        timeoutMs);
-    return search.found;
+    return WaitForProcessWindow(
+        processId, [&](HWND window) { return GetDlgItem(window, childId) != nullptr; }, timeoutMs);
 }
 
 Program::Program(const TestDirectory& dir, const std::string& arguments)
@@ -127,25 +133,6 @@ INPUT Key(WORD key, bool up) {
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     return input;
 }
-
-struct PopupSearch {
-    DWORD processId;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchPopup(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<PopupSearch*>(param);
-    char className[16] = {};
-    GetClassNameA(window, className, sizeof className);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) &&
-        std::strcmp(className, "#32768") == 0) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
 } // namespace
 
 void ClickAt(POINT screen, WORD heldKey) {
@@ -200,14 +187,14 @@ int ListViewSelectedCount(HWND listView) {
 }
 
 HWND WaitForPopupMenu(DWORD processId, DWORD timeoutMs) {
-    PopupSearch search{processId};
-    WaitUntil(
-        [&] {
-            EnumWindows(MatchPopup, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
+    return WaitForProcessWindow(
+        processId,
+        [](HWND window) {
+            char className[16] = {};
+            GetClassNameA(window, className, sizeof className);
+            return std::strcmp(className, "#32768") == 0; // the system's menu class
         },
         timeoutMs);
-    return search.found;
 }
 
 HWND FocusOf(HWND window) {

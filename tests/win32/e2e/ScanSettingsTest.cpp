@@ -36,6 +36,15 @@ HWND OpenSettingsWithRow(const Program& program, const std::string& name) {
     return WaitForWindowWithChild(program.Id(), kOffered, 10000);
 }
 
+// A list of the one name that scans from the start.
+ScanList AutoStartList(const std::string& name, int32_t frequency) {
+    ScanList list;
+    list.SetNames({name});
+    list.frequency = frequency;
+    list.autoStart = 1;
+    return list;
+}
+
 bool IndicatorShown(const Program& program) {
     return IsWindowVisible(program.Item(kScanActive)) != FALSE;
 }
@@ -45,10 +54,7 @@ TEST(ScanSettings, SavedListIsScannedAtTheNextStartWhileCancelKeepsTheRunningOne
     RunningProcess helper(dir.Helper("closer"));
     helper.WaitForWindow();
     const std::string name = dir.HelperName("closer");
-    ScanList expected;
-    expected.SetNames({name});
-    expected.frequency = 15;
-    expected.autoStart = 1;
+    const ScanList expected = AutoStartList(name, 15);
     {
         Program program(dir);
         HWND settings = OpenSettingsWithRow(program, name);
@@ -83,11 +89,7 @@ TEST(ScanSettings, OkWithScanningOnRunsAPassAtOnce) {
     RunningProcess helper(dir.Helper("closer"));
     helper.WaitForWindow();
     const std::string name = dir.HelperName("closer");
-    ScanList list;
-    list.SetNames({name});
-    list.frequency = 3600;
-    list.autoStart = 1;
-    WriteFileBytes(dir.File("Quellwarden.skl"), FileOf(list));
+    WriteFileBytes(dir.File("Quellwarden.skl"), FileOf(AutoStartList(name, 3600)));
 
     Program program(dir);
     ASSERT_TRUE(WaitUntil([&] { return IndicatorShown(program); }, 5000));
