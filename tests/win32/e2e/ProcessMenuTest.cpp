@@ -98,3 +98,72 @@ TEST(ProcessMenu, RightClickOnTwoSelectedRowsTellsOnceThatTheMenuIsForOneRow) {
 }
 
 } // namespace
+
+namespace {
+
+// Records what the shell is asked to open as a web address: for the test's time the
+// handler of http addresses (the prefix's, which knows no per-user classes) appends each
+// address to a file; the browser is put back afterwards.
+class ShellRecorder {
+  public:
+    explicit ShellRecorder(const TestDirectory& dir) : file_(dir.File("opened.txt")) {
+        RegCreateKeyExA(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", 0, nullptr, 0,
+                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
+        char browser[1024] = {};
+        DWORD size = sizeof browser - 1;
+        if (RegQueryValueExA(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(browser),
+                             &size) == ERROR_SUCCESS)
+            browser_ = browser;
+        Set("C:\\windows\\system32\\cmd.exe /c echo %1>>\"" + file_ + "\"");
+    }
+    ~ShellRecorder() {
+        Set(browser_);
+        RegCloseKey(key_);
+    }
+    // Waits for the address to be recorded.
+    bool Opened(const std::string& address) const {
+        return WaitUntil(
+            [&] { return ReadFileBytes(file_).find(address + "\r\n") != std::string::npos; },
+            10000);
+    }
+    std::string Recorded() const { return ReadFileBytes(file_); }
+
+  private:
+    void Set(const std::string& command) {
+        RegSetValueExA(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                       static_cast<DWORD>(command.size() + 1));
+    }
+
+    std::string file_;
+    std::string browser_;
+    HKEY key_ = nullptr;
+};
+
+TEST(ProcessMenu, WebLookUpsHandTheirAddressesToTheShell) {
+    TestDirectory dir;
+    RunningProcess helper(dir.Helper("closer"));
+    helper.WaitForWindow();
+    const std::string name = dir.HelperName("closer"); // closer_<tag>.exe
+    const std::string base = name.substr(0, name.size() - 4);
+    ShellRecorder shell(dir);
+    Program program(dir);
+    RemoteListView grid(program.Item(kGrid));
+    const int row = WaitForRow(grid, name);
+    ASSERT_GE(row, 0);
+
+    const struct {
+        int downs;
+        std::string address;
+    } items[] = {{2, "http://www.websearch.example/search?as_q=" + name},
+                 {3, "http://www.fileinfo.example/fileinfo/" + base + "-exe"}};
+    for (const auto& item : items) {
+        RightClickAt(CentreOf(grid.RowRect(row)));
+        ASSERT_NE(WaitForPopupMenu(program.Id(), 5000), nullptr);
+        for (int i = 0; i < item.downs; ++i)
+            PressKeys({VK_DOWN});
+        PressKeys({VK_RETURN});
+        EXPECT_TRUE(shell.Opened(item.address)) << shell.Recorded();
+    }
+}
+
+} // namespace
