@@ -120,7 +120,9 @@ BOOL ScanKillDialog::OnInitDialog() {
                      reinterpret_cast<LPARAM>(std::to_string(seconds).c_str()));
     SendMessageA(Item(kFrequency), CB_SETCURSEL,
                  static_cast<WPARAM>(FrequencyItem(list_.frequency)), 0);
-    return TRUE;
+    // The keys start on the offered names, not in the read-only path.
+    SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kOffered)), TRUE);
+    return FALSE;
 }
 
 bool ScanKillDialog::OnCommand(int id, int code, HWND control) {

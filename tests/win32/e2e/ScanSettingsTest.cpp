@@ -59,8 +59,10 @@ TEST(ScanSettings, SavedListIsScannedAtTheNextStartWhileCancelKeepsTheRunningOne
         Program program(dir);
         HWND settings = OpenSettingsWithRow(program, name);
         ASSERT_NE(settings, nullptr);
-        EXPECT_EQ(ListBoxItems(GetDlgItem(settings, kOffered)), std::vector<std::string>{name});
         HWND offered = GetDlgItem(settings, kOffered);
+        EXPECT_EQ(ListBoxItems(offered), std::vector<std::string>{name});
+        EXPECT_TRUE(WaitUntil([&] { return FocusOf(settings) == offered; }, 5000))
+            << "the keys start on the offered names";
         SendMessageA(offered, LB_SETCURSEL, 0, 0);
         SendMessageA(settings, WM_COMMAND, MAKEWPARAM(kOffered, LBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(offered));
