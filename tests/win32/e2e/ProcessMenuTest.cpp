@@ -139,7 +139,7 @@ class ShellRecorder {
     HKEY key_ = nullptr;
 };
 
-TEST(ProcessMenu, WebLookUpsHandTheirAddressesToTheShell) {
+TEST(ProcessMenu, WebLookUpsHandTheirAddressesToTheShellAndKillProcessKills) {
     TestDirectory dir;
     RunningProcess helper(dir.Helper("closer"));
     helper.WaitForWindow();
@@ -164,6 +164,10 @@ TEST(ProcessMenu, WebLookUpsHandTheirAddressesToTheShell) {
         PressKeys({VK_RETURN});
         EXPECT_TRUE(shell.Opened(item.address)) << shell.Recorded();
     }
+    RightClickAt(CentreOf(grid.RowRect(row)));
+    ASSERT_NE(WaitForPopupMenu(program.Id(), 5000), nullptr);
+    PressKeys({VK_UP, VK_RETURN}); // the last item
+    EXPECT_TRUE(helper.WaitForExit(10000)) << "Kill Process";
 }
 
 } // namespace
