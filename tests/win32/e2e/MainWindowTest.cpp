@@ -2,11 +2,14 @@
 
 #include "ProgramDriver.h"
 
+#include "app/Appearance.h"
 #include "app/ParametersKey.h"
+#include "app/Settings.h"
 #include "app/WindowPlacement.h"
 #include "process/ProcessNames.h"
 #include "scan/ScanListCodec.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -65,6 +68,49 @@ TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised)
         Program program(dir);
         EXPECT_TRUE(WaitUntil([&] { return IsZoomed(program.Main()) != FALSE; }, 5000));
     }
+}
+
+TEST(MainWindow, OutOfRangeSettingsGiveTheDefaultsAndAFarPlacementLandsOnTheWorkArea) {
+    TestDirectory dir;
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
+    CreateBranch(HKEY_CURRENT_USER, ParametersKey);
+    for (int i = 0; i < 7; ++i) // the seven appearance values, each at its extreme
+        WriteDword(HKEY_CURRENT_USER, ParametersKey, kSettings[i].name, REG_DWORD, 0xFFFFFFFF);
+    const Appearance read = ReadAppearance();
+    EXPECT_EQ(read.bannerTitleColour, 0x008B0000u);
+    EXPECT_EQ(read.gridTextColour, 0u);
+    EXPECT_EQ(read.bannerTextureNdx, 2u);
+    EXPECT_EQ(read.gridTextureNdx, 10u);
+    EXPECT_EQ(read.fontWeightIndex, 1u);
+    EXPECT_EQ(read.fontSizeIndex, 1u);
+
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    for (const char* stored : {
+             "0,1,-2147483648,-2147483648,2147483647,2147483647,-2147483648,-2147483648,"
+             "2147483647,2147483647",
+             "0,1,-1,-1,-1,-1,-2147483648,-2147483648,-2147483648,-2147483648",
+             "0,1,-1,-1,-1,-1,-32768,-32768,-32018,-32208",
+             "0,1,-1,-1,-1,-1,90000,70000,90750,70560",
+         }) {
+        SCOPED_TRACE(stored);
+        WriteString(HKEY_CURRENT_USER, ParametersKey, "WindowData", REG_SZ, stored);
+        Program program(dir);
+        RECT shown{};
+        GetWindowRect(program.Main(), &shown);
+        EXPECT_GE(shown.left, work.left);
+        EXPECT_GE(shown.top, work.top);
+        EXPECT_LE(shown.right, work.right);
+        EXPECT_LE(shown.bottom, work.bottom);
+        EXPECT_GT(shown.right - shown.left, 100);
+        EXPECT_EQ(ListView_GetTextColor(program.Item(1018)), 0u) << "the default text colour";
+        ASSERT_TRUE(program.Close(IDOK));
+        const auto kept = ParseWindowData(StoredWindowData().value_or(""));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->normalPosition, (Rect{shown.left, shown.top, shown.right, shown.bottom}))
+            << "Exit keeps where the window was seen";
+    }
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
 }
 
 TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
