@@ -97,6 +97,19 @@ TEST_F(ScanKillDialogTest, SaveWritesTheSortedListAndCancelKeepsTheFile) {
                                                  "calc.exe");
 }
 
+TEST_F(ScanKillDialogTest, AFailedSaveIsToldAndTheDialogStaysOpen) {
+    const std::string unwritable = "C:\\qw-no-such-directory\\Quellwarden.skl";
+    MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
+    auto dialog = Scripted({}, ListOf({"x.exe"}), unwritable, [&](ScriptedScanDialog& d) {
+        Press(d, ScanKillDialog::kSave);
+        Press(d, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "open until cancelled";
+    const std::vector<std::string> messages = answerer.Texts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(unwritable), std::string::npos) << messages[0];
+}
+
 TEST_F(ScanKillDialogTest, TheLimitComesBeforeTheRefusalsAndBothListsStayAsTheyWere) {
     std::vector<std::string> full;
     for (int i = 10; i < 30; ++i) {
