@@ -13,6 +13,7 @@
 #include "log/LogViewerDialog.h"
 #include "platform/AppMessageBox.h"
 #include "platform/WaitCursor.h"
+#include "properties/PropertiesDialog.h"
 #include "res/ResourceIds.h"
 #include "scan/ScanKillDialog.h"
 #include "scan/ScanListFile.h"
@@ -172,9 +173,11 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
         if (code == STN_CLICKED)
             OpenProductPage();
         return true;
-    case kMenuProperties: // the process properties open here
-    case kOptions:        // the appearance options open here
-    case kAbout:          // the about box opens here
+    case kMenuProperties:
+        ShowProperties();
+        return true;
+    case kOptions: // the appearance options open here
+    case kAbout:   // the about box opens here
         return true;
     default:
         return ResizingDialog::OnCommand(id, code, control);
@@ -262,6 +265,17 @@ void MainDialog::ShowProcessMenu(POINT at) {
     trackedMenu_ = &menu;
     menu.Track(at, Handle());
     trackedMenu_ = nullptr;
+}
+
+void MainDialog::ShowProperties() {
+    // The row the menu was opened for, as collected then.
+    const KillBatch& batch = processes_.Batch();
+    if (batch.Count() == 0)
+        return;
+    const KillTarget& target = batch.Targets()[0];
+    PropertiesDialog(Handle(), target.name, static_cast<uint32_t>(target.ids[0]), target.path,
+                     appearance_.Banner())
+        .DoModal();
 }
 
 void MainDialog::ViewLog() {

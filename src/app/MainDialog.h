@@ -49,6 +49,7 @@ class MainDialog : public ResizingDialog {
     // The process menu for the one selected row, at the cursor or at the row.
     void OpenGridMenu(bool fromKeyboard);
     void ShowProcessMenu(POINT at);
+    void ShowProperties();
     void ViewLog();
     void OpenProductPage();
     void OnTick();

@@ -87,6 +87,10 @@ RunningProcess::~RunningProcess() {
     }
 }
 
+bool RunningProcess::SetPriority(DWORD priorityClass) const {
+    return SetPriorityClass(process_.Get(), priorityClass);
+}
+
 bool RunningProcess::IsRunning() const {
     return process_ && !WaitForExit(0);
 }

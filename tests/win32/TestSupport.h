@@ -45,6 +45,8 @@ class RunningProcess {
     bool IsRunning() const;
     bool WaitForExit(DWORD milliseconds) const;
     DWORD ExitCode() const;
+    // Wine ignores a priority class given to CreateProcess, but not one set afterwards.
+    bool SetPriority(DWORD priorityClass) const;
     // For the windowed helpers: waits until the window titled "qw helper <id>" exists.
     HWND WaitForWindow(DWORD milliseconds = 10000) const;
 

@@ -10,6 +10,7 @@ namespace {
 constexpr int kGrid = 1018;
 constexpr int kOffered = 1001;
 constexpr int kScanNames = 1136;
+constexpr int kPropertiesName = 1050;
 
 // The row of the helper's name once the first tick has filled the grid, or -1.
 int WaitForRow(const RemoteListView& grid, const std::string& name) {
@@ -42,6 +43,30 @@ TEST(ProcessMenu, RightClickAndArrowKeysReachAddToScanListWhichOffersThatName) {
     EXPECT_TRUE(WaitUntil([&] { return FocusOf(program.Main()) == program.Item(kGrid); }, 5000))
         << "the grid has the focus again";
     EXPECT_TRUE(helper.IsRunning());
+}
+
+TEST(ProcessMenu, RightClickAndArrowKeysReachTheRowsProperties) {
+    TestDirectory dir;
+    RunningProcess helper(dir.Helper("closer"));
+    helper.WaitForWindow();
+    const std::string name = dir.HelperName("closer");
+    Program program(dir);
+    RemoteListView grid(program.Item(kGrid));
+    const int row = WaitForRow(grid, name);
+    ASSERT_GE(row, 0);
+
+    RightClickAt(CentreOf(grid.RowRect(row)));
+    ASSERT_NE(WaitForPopupMenu(program.Id(), 5000), nullptr);
+    PressKeys({VK_DOWN, VK_RETURN});
+    HWND properties = WaitForWindowWithChild(program.Id(), kPropertiesName, 10000);
+    ASSERT_NE(properties, nullptr) << "Process Properties opens the properties";
+    char shown[256] = {};
+    // An edit's text is its own: asked for, not read from the window.
+    SendMessageA(GetDlgItem(properties, kPropertiesName), WM_GETTEXT, sizeof shown,
+                 reinterpret_cast<LPARAM>(shown));
+    EXPECT_EQ(std::string(shown), name);
+    PostMessageA(properties, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(properties); }, 5000));
 }
 
 TEST(ProcessMenu, MenuKeyAndShiftF10OpenTheSelectedRowsMenu) {
