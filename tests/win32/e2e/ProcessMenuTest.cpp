@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 constexpr int kGrid = 1018;
@@ -18,47 +20,53 @@ int WaitForRow(const RemoteListView& grid, const std::string& name) {
     return grid.FindRow(1, name);
 }
 
-TEST(ProcessMenu, RightClickAndArrowKeysReachAddToScanListWhichOffersThatName) {
-    TestDirectory dir;
-    RunningProcess helper(dir.Helper("closer"));
-    helper.WaitForWindow();
-    const std::string name = dir.HelperName("closer");
-    Program program(dir);
-    RemoteListView grid(program.Item(kGrid));
-    const int row = WaitForRow(grid, name);
-    ASSERT_GE(row, 0);
+// The program with a helper's row in its grid.
+class ProcessMenuTest : public ::testing::Test {
+  protected:
+    ProcessMenuTest() : helper(dir.Helper("closer")), name(dir.HelperName("closer")) {
+        helper.WaitForWindow();
+    }
+    void SetUp() override {
+        program.emplace(dir);
+        grid.emplace(program->Item(kGrid));
+        row = WaitForRow(*grid, name);
+        ASSERT_GE(row, 0);
+    }
+    // A real right click on the row, which selects it and opens its menu.
+    void OpenMenuOnRow() {
+        RightClickAt(CentreOf(grid->RowRect(row)));
+        ASSERT_NE(WaitForPopupMenu(program->Id(), 5000), nullptr);
+    }
 
-    RightClickAt(CentreOf(grid.RowRect(row)));
-    ASSERT_NE(WaitForPopupMenu(program.Id(), 5000), nullptr) << "the click selects and opens";
+    TestDirectory dir;
+    RunningProcess helper;
+    std::string name;
+    std::optional<Program> program;
+    std::optional<RemoteListView> grid;
+    int row = -1;
+};
+
+TEST_F(ProcessMenuTest, RightClickAndArrowKeysReachAddToScanListWhichOffersThatName) {
+    OpenMenuOnRow();
     HoldForScreenshot();
     // Process Properties, Google Search, View from ..., Add to Scan List.
     PressKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
-    HWND settings = WaitForWindowWithChild(program.Id(), kOffered, 10000);
+    HWND settings = WaitForWindowWithChild(program->Id(), kOffered, 10000);
     ASSERT_NE(settings, nullptr) << "Add to Scan List opens the scan settings";
     EXPECT_EQ(ListBoxItems(GetDlgItem(settings, kOffered)), std::vector<std::string>{name});
     EXPECT_TRUE(ListBoxItems(GetDlgItem(settings, kScanNames)).empty());
 
     PostMessageA(settings, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(settings); }, 5000));
-    EXPECT_TRUE(WaitUntil([&] { return FocusOf(program.Main()) == program.Item(kGrid); }, 5000))
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(program->Main()) == program->Item(kGrid); }, 5000))
         << "the grid has the focus again";
     EXPECT_TRUE(helper.IsRunning());
 }
 
-TEST(ProcessMenu, RightClickAndArrowKeysReachTheRowsProperties) {
-    TestDirectory dir;
-    RunningProcess helper(dir.Helper("closer"));
-    helper.WaitForWindow();
-    const std::string name = dir.HelperName("closer");
-    Program program(dir);
-    RemoteListView grid(program.Item(kGrid));
-    const int row = WaitForRow(grid, name);
-    ASSERT_GE(row, 0);
-
-    RightClickAt(CentreOf(grid.RowRect(row)));
-    ASSERT_NE(WaitForPopupMenu(program.Id(), 5000), nullptr);
+TEST_F(ProcessMenuTest, RightClickAndArrowKeysReachTheRowsProperties) {
+    OpenMenuOnRow();
     PressKeys({VK_DOWN, VK_RETURN});
-    HWND properties = WaitForWindowWithChild(program.Id(), kPropertiesName, 10000);
+    HWND properties = WaitForWindowWithChild(program->Id(), kPropertiesName, 10000);
     ASSERT_NE(properties, nullptr) << "Process Properties opens the properties";
     char shown[256] = {};
     // An edit's text is its own: asked for, not read from the window.
@@ -69,15 +77,8 @@ TEST(ProcessMenu, RightClickAndArrowKeysReachTheRowsProperties) {
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(properties); }, 5000));
 }
 
-TEST(ProcessMenu, MenuKeyAndShiftF10OpenTheSelectedRowsMenu) {
-    TestDirectory dir;
-    RunningProcess helper(dir.Helper("closer"));
-    helper.WaitForWindow();
-    Program program(dir);
-    RemoteListView grid(program.Item(kGrid));
-    const int row = WaitForRow(grid, dir.HelperName("closer"));
-    ASSERT_GE(row, 0);
-    ClickAt(CentreOf(grid.RowRect(row)));
+TEST_F(ProcessMenuTest, MenuKeyAndShiftF10OpenTheSelectedRowsMenu) {
+    ClickAt(CentreOf(grid->RowRect(row)));
 
     const struct {
         WORD key;
@@ -85,12 +86,12 @@ TEST(ProcessMenu, MenuKeyAndShiftF10OpenTheSelectedRowsMenu) {
     } openers[] = {{VK_APPS, {}}, {VK_F10, {VK_SHIFT}}};
     for (const auto& opener : openers) {
         PressKeys({opener.key}, opener.modifiers);
-        HWND menu = WaitForPopupMenu(program.Id(), 5000);
+        HWND menu = WaitForPopupMenu(program->Id(), 5000);
         EXPECT_NE(menu, nullptr) << opener.key;
         PressKeys({VK_ESCAPE});
         EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }, 5000));
     }
-    EXPECT_TRUE(IsWindow(program.Main())) << "Escape closed only the menu";
+    EXPECT_TRUE(IsWindow(program->Main())) << "Escape closed only the menu";
 }
 
 TEST(ProcessMenu, RightClickOnTwoSelectedRowsTellsOnceThatTheMenuIsForOneRow) {
@@ -164,17 +165,9 @@ class ShellRecorder {
     HKEY key_ = nullptr;
 };
 
-TEST(ProcessMenu, WebLookUpsHandTheirAddressesToTheShellAndKillProcessKills) {
-    TestDirectory dir;
-    RunningProcess helper(dir.Helper("closer"));
-    helper.WaitForWindow();
-    const std::string name = dir.HelperName("closer"); // closer_<tag>.exe
-    const std::string base = name.substr(0, name.size() - 4);
+TEST_F(ProcessMenuTest, WebLookUpsHandTheirAddressesToTheShellAndKillProcessKills) {
+    const std::string base = name.substr(0, name.size() - 4); // closer_<tag>
     ShellRecorder shell(dir);
-    Program program(dir);
-    RemoteListView grid(program.Item(kGrid));
-    const int row = WaitForRow(grid, name);
-    ASSERT_GE(row, 0);
 
     const struct {
         int downs;
@@ -182,15 +175,13 @@ TEST(ProcessMenu, WebLookUpsHandTheirAddressesToTheShellAndKillProcessKills) {
     } items[] = {{2, "http://www.websearch.example/search?as_q=" + name},
                  {3, "http://www.fileinfo.example/fileinfo/" + base + "-exe"}};
     for (const auto& item : items) {
-        RightClickAt(CentreOf(grid.RowRect(row)));
-        ASSERT_NE(WaitForPopupMenu(program.Id(), 5000), nullptr);
+        OpenMenuOnRow();
         for (int i = 0; i < item.downs; ++i)
             PressKeys({VK_DOWN});
         PressKeys({VK_RETURN});
         EXPECT_TRUE(shell.Opened(item.address)) << shell.Recorded();
     }
-    RightClickAt(CentreOf(grid.RowRect(row)));
-    ASSERT_NE(WaitForPopupMenu(program.Id(), 5000), nullptr);
+    OpenMenuOnRow();
     PressKeys({VK_UP, VK_RETURN}); // the last item
     EXPECT_TRUE(helper.WaitForExit(10000)) << "Kill Process";
 }
