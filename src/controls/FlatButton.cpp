@@ -11,11 +11,6 @@ RECT ToRect(const Rect& r) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-    const UniqueGdiObject brush(CreateSolidBrush(colour));
-    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
-}
-
 // A one-pixel frame, its top and left edges in one colour, its bottom and right in another.
 void Frame3d(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
     FillSolid(dc, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);

@@ -6,6 +6,7 @@
 #include "platform/Handle.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -60,6 +61,10 @@ using ServiceMap = std::map<DWORD, std::vector<std::string>>;
 ServiceMap RunningServices();
 // The executable name of a running process, or empty.
 std::string ImageName(DWORD id);
+
+// Pumps the test thread's messages, timers included, until the condition holds
+// or the time is up; whether it held.
+bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
