@@ -51,6 +51,8 @@ class MainDialog : public ResizingDialog {
     void ShowProcessMenu(POINT at);
     void ShowProperties();
     void ViewLog();
+    void OpenOptions();
+    void ApplyAppearance();
     void OpenProductPage();
     void OnTick();
     void Apply(const ScanActions& actions);
@@ -69,7 +71,7 @@ class MainDialog : public ResizingDialog {
     std::array<ShadeButton, 7> buttons_;
     GradientProgress progress_;
     UniqueGdiObject boldFont_;
-    Appearance appearance_{};
+    AppearanceSettings appearance_{};
     ResourcePicture backdrop_;
     SIZE tile_{};
     bool reloadTexture_ = true;

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
-using ScriptedViewer = ScriptedDialog<LogViewerDialog>;
+using ScriptedViewer = Scripted<LogViewerDialog>;
 
-std::string TextOf(const ScriptedViewer& viewer) {
+std::string Text(const ScriptedViewer& viewer) {
     return WindowText(viewer.Item(LogViewerDialog::kLogText));
 }
 
@@ -33,7 +35,7 @@ TEST_F(LogViewerTest, WithoutAFileTheViewerSaysSo) {
     std::string shown;
     ScriptedViewer viewer(
         [&](ScriptedViewer& v) {
-            shown = TextOf(v);
+            shown = Text(v);
             PostMessageA(v.Handle(), WM_COMMAND, IDOK, 0);
         },
         nullptr, log, BannerValues{});
@@ -54,7 +56,7 @@ TEST_F(LogViewerTest, EscapeAsksToClearAndOnlyOkCloses) {
                 SendMessageA(v.Handle(), WM_COMMAND, IDCANCEL, 0); // Escape
                 questions = cancel.Texts();
             }
-            afterCancel = TextOf(v);
+            afterCancel = Text(v);
             {
                 // The dialog manager posts the cancel command it makes of WM_CLOSE.
                 MessageBoxAnswerer ok(ModuleBaseName(), IDOK);
@@ -65,7 +67,7 @@ TEST_F(LogViewerTest, EscapeAsksToClearAndOnlyOkCloses) {
                     Sleep(10);
                 }
             }
-            afterOk = TextOf(v);
+            afterOk = Text(v);
             PostMessageA(v.Handle(), WM_COMMAND, IDOK, 0);
         },
         nullptr, log, BannerValues{});

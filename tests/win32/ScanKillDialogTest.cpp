@@ -12,7 +12,7 @@
 
 namespace {
 
-using ScriptedScanDialog = ScriptedDialog<ScanKillDialog>;
+using ScriptedScanDialog = Scripted<ScanKillDialog>;
 
 std::vector<std::string> Items(const ScanKillDialog& d, int listBox) {
     std::vector<std::string> items;
@@ -44,8 +44,9 @@ bool Enabled(const ScanKillDialog& d, int control) {
 }
 
 // The dialog on the offered names and the list, its file at path.
-ScriptedScanDialog Scripted(std::vector<std::string> offered, const ScanList& list,
-                            const std::string& path, ScriptedScanDialog::Script script) {
+ScriptedScanDialog ScanDialog(std::vector<std::string> offered, const ScanList& list,
+                              const std::string& path,
+                              std::function<void(ScriptedScanDialog&)> script) {
     return ScriptedScanDialog(std::move(script), nullptr, std::move(offered), list, path,
                               BannerValues{});
 }
@@ -70,20 +71,21 @@ class ScanKillDialogTest : public ::testing::Test {
 TEST_F(ScanKillDialogTest, SaveWritesTheSortedListAndCancelKeepsTheFile) {
     std::vector<std::string> shownAfterAdding;
     int frequencyItem = -2;
-    auto dialog = Scripted({"notepad.exe", "calc.exe", "winemine.exe"}, ListOf({"taskmgr.exe"}),
-                           path, [&](ScriptedScanDialog& d) {
-                               frequencyItem = static_cast<int>(SendMessageA(
-                                   d.Item(ScanKillDialog::kFrequency), CB_GETCURSEL, 0, 0));
-                               for (const char* name : {"notepad.exe", "calc.exe"}) {
-                                   Select(d, ScanKillDialog::kOffered, name);
-                                   Press(d, ScanKillDialog::kAdd);
-                               }
-                               shownAfterAdding = Items(d, ScanKillDialog::kScanNames);
-                               SendMessageA(d.Item(ScanKillDialog::kFrequency), CB_SETCURSEL, 0, 0);
-                               Press(d, ScanKillDialog::kAutoStart);
-                               Press(d, ScanKillDialog::kSave);
-                               Press(d, IDCANCEL);
-                           });
+    auto dialog =
+        ScanDialog({"notepad.exe", "calc.exe", "winemine.exe"}, ListOf({"taskmgr.exe"}), path,
+                   [&](ScriptedScanDialog& d) {
+                       frequencyItem = static_cast<int>(
+                           SendMessageA(d.Item(ScanKillDialog::kFrequency), CB_GETCURSEL, 0, 0));
+                       for (const char* name : {"notepad.exe", "calc.exe"}) {
+                           Select(d, ScanKillDialog::kOffered, name);
+                           Press(d, ScanKillDialog::kAdd);
+                       }
+                       shownAfterAdding = Items(d, ScanKillDialog::kScanNames);
+                       SendMessageA(d.Item(ScanKillDialog::kFrequency), CB_SETCURSEL, 0, 0);
+                       Press(d, ScanKillDialog::kAutoStart);
+                       Press(d, ScanKillDialog::kSave);
+                       Press(d, IDCANCEL);
+                   });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(frequencyItem, 2) << "60 seconds";
     EXPECT_EQ(shownAfterAdding,
@@ -100,7 +102,7 @@ TEST_F(ScanKillDialogTest, SaveWritesTheSortedListAndCancelKeepsTheFile) {
 TEST_F(ScanKillDialogTest, AFailedSaveIsToldAndTheDialogStaysOpen) {
     const std::string unwritable = "C:\\qw-no-such-directory\\Quellwarden.skl";
     MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
-    auto dialog = Scripted({}, ListOf({"x.exe"}), unwritable, [&](ScriptedScanDialog& d) {
+    auto dialog = ScanDialog({}, ListOf({"x.exe"}), unwritable, [&](ScriptedScanDialog& d) {
         Press(d, ScanKillDialog::kSave);
         Press(d, IDCANCEL);
     });
@@ -120,20 +122,21 @@ TEST_F(ScanKillDialogTest, TheLimitComesBeforeTheRefusalsAndBothListsStayAsTheyW
     std::vector<std::string> messages;
     std::vector<std::string> offeredAfter, listAfter;
     MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
-    auto dialog = Scripted({"svchost.exe", "Lsass.Exe", "CSRSS.EXE", "a.exe"}, ListOf(full), path,
-                           [&](ScriptedScanDialog& d) {
-                               Select(d, ScanKillDialog::kOffered, "svchost.exe");
-                               Press(d, ScanKillDialog::kAdd);
-                               Select(d, ScanKillDialog::kScanNames, "p10.exe");
-                               Press(d, ScanKillDialog::kRemove);
-                               for (const char* name : {"svchost.exe", "Lsass.Exe", "CSRSS.EXE"}) {
-                                   Select(d, ScanKillDialog::kOffered, name);
-                                   Press(d, ScanKillDialog::kAdd);
-                               }
-                               offeredAfter = Items(d, ScanKillDialog::kOffered);
-                               listAfter = Items(d, ScanKillDialog::kScanNames);
-                               Press(d, IDOK);
-                           });
+    auto dialog =
+        ScanDialog({"svchost.exe", "Lsass.Exe", "CSRSS.EXE", "a.exe"}, ListOf(full), path,
+                   [&](ScriptedScanDialog& d) {
+                       Select(d, ScanKillDialog::kOffered, "svchost.exe");
+                       Press(d, ScanKillDialog::kAdd);
+                       Select(d, ScanKillDialog::kScanNames, "p10.exe");
+                       Press(d, ScanKillDialog::kRemove);
+                       for (const char* name : {"svchost.exe", "Lsass.Exe", "CSRSS.EXE"}) {
+                           Select(d, ScanKillDialog::kOffered, name);
+                           Press(d, ScanKillDialog::kAdd);
+                       }
+                       offeredAfter = Items(d, ScanKillDialog::kOffered);
+                       listAfter = Items(d, ScanKillDialog::kScanNames);
+                       Press(d, IDOK);
+                   });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     messages = answerer.Texts();
     ASSERT_EQ(messages.size(), 4u);
@@ -151,7 +154,7 @@ TEST_F(ScanKillDialogTest, EqualOfferedNamesGoOnceAndTheFocusLeavesADisabledButt
     bool addAfterFirst = true, removeAfterFirst = false, addForSecond = true;
     bool focusOnDisabled = true;
     std::vector<std::string> offeredAfterRemoving;
-    auto dialog = Scripted({"a.exe", "a.exe"}, ListOf({}), path, [&](ScriptedScanDialog& d) {
+    auto dialog = ScanDialog({"a.exe", "a.exe"}, ListOf({}), path, [&](ScriptedScanDialog& d) {
         Select(d, ScanKillDialog::kOffered, "a.exe");
         SetFocus(d.Item(ScanKillDialog::kAdd));
         Press(d, ScanKillDialog::kAdd);
@@ -190,7 +193,7 @@ TEST_F(ScanKillDialogTest, EachClosingButtonSetsScanningItsWay) {
         list.active = c.activeBefore;
         bool startEnabled = false, stopEnabled = false;
         int frequencyItem = 0;
-        auto dialog = Scripted({}, list, path, [&](ScriptedScanDialog& d) {
+        auto dialog = ScanDialog({}, list, path, [&](ScriptedScanDialog& d) {
             startEnabled = Enabled(d, ScanKillDialog::kStart);
             stopEnabled = Enabled(d, ScanKillDialog::kStop);
             frequencyItem = static_cast<int>(

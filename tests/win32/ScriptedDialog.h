@@ -1,18 +1,16 @@
 #pragma once
-// A dialog of the program run for real, with a script called once it is up; the
-// script ends it.
+// A dialog of the program run modally with a script that runs once the dialog is up,
+// from inside its own message loop, as a user's actions would; the script ends it.
 
-#include "platform/Win32.h"
+#include "platform/Dialog.h"
 
 #include <functional>
 #include <utility>
 
-template <typename Base> class ScriptedDialog : public Base {
+template <typename Base> class Scripted : public Base {
   public:
-    using Script = std::function<void(ScriptedDialog&)>;
-
     template <typename... Args>
-    explicit ScriptedDialog(Script script, Args&&... args)
+    explicit Scripted(std::function<void(Scripted&)> script, Args&&... args)
         : Base(std::forward<Args>(args)...), script_(std::move(script)) {}
 
   protected:
@@ -31,5 +29,5 @@ template <typename Base> class ScriptedDialog : public Base {
     }
 
   private:
-    Script script_;
+    std::function<void(Scripted&)> script_;
 };

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -62,6 +63,13 @@ ServiceMap RunningServices();
 // The executable name of a running process, or empty.
 std::string ImageName(DWORD id);
 
+// A left click with real mouse input at a point of the screen, a key (Ctrl, say) held.
+void ClickAt(POINT screen, WORD heldKey = 0);
+void RightClickAt(POINT screen);
+// Real key presses, each down and up, with the modifiers held around them.
+void PressKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> modifiers = {});
+// The centre of a rectangle.
+POINT CentreOf(const RECT& rect);
 // Pumps the test thread's messages, timers included, until the condition holds
 // or the time is up; whether it held.
 bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds);

@@ -5,7 +5,6 @@
 
 #include "TestSupport.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -55,11 +54,6 @@ class RemoteListView {
     char* remote_ = nullptr; // a page in the other process
 };
 
-// A left click with real mouse input at a point of the screen, a key (Ctrl, say) held.
-void ClickAt(POINT screen, WORD heldKey = 0);
-void RightClickAt(POINT screen);
-// Real key presses, each down and up, with the modifiers held around them.
-void PressKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> modifiers = {});
 // The texts of a list box of another process, in its order.
 std::vector<std::string> ListBoxItems(HWND listBox);
 int ListViewSelectedCount(HWND listView);
@@ -67,8 +61,6 @@ int ListViewSelectedCount(HWND listView);
 HWND WaitForPopupMenu(DWORD processId, DWORD timeoutMs);
 // The control with the keyboard focus in the thread of window.
 HWND FocusOf(HWND window);
-// The centre of a rectangle.
-POINT CentreOf(const RECT& rect);
 
 // Keeps what is on the screen for QW_HOLD_MS milliseconds, if set, for a screenshot.
 void HoldForScreenshot();
