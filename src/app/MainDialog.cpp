@@ -70,6 +70,7 @@ BOOL MainDialog::OnInitDialog() {
     banner_.AttachAndConfigure(
         Handle(),
         DialogBannerConfig(appearance_.Banner(), kMinimiseFlag | kMaximiseFlag | kCloseFlag));
+    KeepSizeAsMinimum();
     CreateBranch(HKEY_CURRENT_USER, ParametersKey);
 
     for (int label : {kProcessCount, kLogoArea, kScanActive})
@@ -89,7 +90,7 @@ BOOL MainDialog::OnInitDialog() {
     grid_.emplace(Item(kGrid), processes_.DefaultProcessIcon());
     grid_->Setup(FontWeightOfIndex(appearance_.fontWeightIndex),
                  FontScaleOfIndex(appearance_.fontSizeIndex), appearance_.gridTextColour);
-    EnableWindow(Item(kKill), FALSE);
+    EnableKillButton(false);
 
     RestoreWindowData(Handle());
     scanListPath_ = ScanListPath();
@@ -188,12 +189,46 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
 }
 
 void MainDialog::KillSelected() {
-    KillBatch& batch = processes_.Batch();
-    grid_->CollectSelection(batch);
-    batch.banner = appearance_.Banner();
-    const int ended = processes_.KillTargets(true, false, questions_, log_);
-    EnableWindow(Item(kKill), FALSE);
-    engine_.KillsEnded(ended);
+    // The kill's questions run message loops: a second kill or a scan pass must not
+    // start inside it.
+    if (killing_)
+        return;
+    killing_ = true;
+    {
+        WaitCursor wait;
+        KillBatch& batch = processes_.Batch();
+        grid_->CollectSelection(batch);
+        batch.banner = appearance_.Banner();
+        const int ended = processes_.KillTargets(true, false, questions_, log_);
+        EnableKillButton(false);
+        engine_.KillsEnded(ended);
+    }
+    DropInputOfTheWait();
+    killing_ = false;
+}
+
+void MainDialog::KillFromKeyboard() {
+    // The Kill button's rule decides, as if the selection had been clicked.
+    UpdateKillButton();
+    if (IsWindowEnabled(Item(kKill)))
+        KillSelected();
+}
+
+void MainDialog::DropInputOfTheWait() {
+    // The window could not answer while the kill waited; clicks and keys given it then
+    // (on the rows just killed, or on Kill again) are not carried out afterwards.
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+           PeekMessageA(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+}
+
+void MainDialog::EnableKillButton(bool enable) {
+    HWND kill = Item(kKill);
+    // A disabled control cannot keep the focus, and without one no key reaches the window.
+    if (!enable && GetFocus() == kill)
+        SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(grid_->Window()), TRUE);
+    EnableWindow(kill, enable);
 }
 
 void MainDialog::RefreshList() {
@@ -206,11 +241,11 @@ void MainDialog::RefreshList() {
     GetWindowRect(Item(kProcessCount), &label);
     MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&label), 2);
     InvalidateRect(Handle(), &label, TRUE);
-    EnableWindow(Item(kKill), FALSE);
+    EnableKillButton(false);
 }
 
 void MainDialog::UpdateKillButton() {
-    EnableWindow(Item(kKill), grid_->KillButtonShouldBeEnabled());
+    EnableKillButton(grid_->KillButtonShouldBeEnabled());
 }
 
 std::optional<std::string> MainDialog::FirstSelectedName() const {
@@ -315,7 +350,9 @@ void MainDialog::OpenProductPage() {
 }
 
 void MainDialog::OnTick() {
-    Apply(engine_.Tick(scanList_));
+    // A tick met inside a kill or a scan pass (in their dialogs' message loops) is skipped.
+    if (!killing_)
+        Apply(engine_.Tick(scanList_));
 }
 
 void MainDialog::Apply(const ScanActions& actions) {
@@ -338,10 +375,17 @@ void MainDialog::ShowIndicator(bool show) {
 }
 
 void MainDialog::RunScanPass() {
-    WaitCursor wait;
-    ProcessComponent pass;
-    pass.Batch() = PassBatch(scanList_);
-    engine_.EndPass(pass.KillTargets(false, true, questions_, log_));
+    if (killing_)
+        return;
+    killing_ = true;
+    {
+        WaitCursor wait;
+        ProcessComponent pass;
+        pass.Batch() = PassBatch(scanList_);
+        engine_.EndPass(pass.KillTargets(false, true, questions_, log_));
+    }
+    DropInputOfTheWait();
+    killing_ = false;
 }
 
 bool MainDialog::EraseBackground(HDC dc) {
@@ -386,6 +430,20 @@ bool MainDialog::OnNotify(const NMHDR& header, LRESULT& result) {
         OpenGridMenu(false);
         result = 0;
         return true;
+    case LVN_ITEMCHANGED: {
+        // Selections made with the keyboard follow the same rule as clicks.
+        const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+        if ((change.uChanged & LVIF_STATE) &&
+            ((change.uOldState ^ change.uNewState) & LVIS_SELECTED))
+            UpdateKillButton();
+        result = 0;
+        return true;
+    }
+    case LVN_KEYDOWN:
+        if (reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey == VK_DELETE)
+            KillFromKeyboard();
+        result = 0;
+        return true;
     case LVN_COLUMNCLICK:
         grid_->HeaderClicked(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
         result = 0;
@@ -393,6 +451,47 @@ bool MainDialog::OnNotify(const NMHDR& header, LRESULT& result) {
     default:
         return false;
     }
+}
+
+bool MainDialog::OnMinimisedMessage(UINT message, WPARAM wParam, LRESULT& result) {
+    if (!IsIconic(Handle()))
+        return false;
+    switch (message) {
+    case WM_NCPAINT:
+    case WM_NCACTIVATE: {
+        // Minimised, the window is all caption: the program's icon and title, as any
+        // window shows them there. Our own banner is gone with the client area.
+        const bool active =
+            message == WM_NCACTIVATE ? wParam != FALSE : GetActiveWindow() == Handle();
+        RECT window;
+        GetWindowRect(Handle(), &window);
+        const RECT caption{0, 0, window.right - window.left, window.bottom - window.top};
+        WindowDc dc(Handle(), WindowDc::kWholeWindow);
+        DrawCaption(Handle(), dc.Dc(), &caption,
+                    DC_ICON | DC_TEXT | DC_GRADIENT | (active ? DC_ACTIVE : 0));
+        result = TRUE;
+        return true;
+    }
+    case WM_NCHITTEST:
+        result = HTCAPTION;
+        return true;
+    case WM_NCLBUTTONDOWN:
+        // A click gives the window back, as a click on its task-bar button would.
+        ShowWindow(Handle(), SW_RESTORE);
+        result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainDialog::FilterMessage(const MSG& message) {
+    // F5 refreshes wherever the focus is in the window, as in every process list.
+    if (message.message != WM_KEYDOWN || message.wParam != VK_F5 ||
+        (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)))
+        return false;
+    RefreshList();
+    return true;
 }
 
 bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -410,6 +509,13 @@ bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
             return true;
         }
         return false;
+    case WM_NCPAINT:
+    case WM_NCACTIVATE:
+    case WM_NCHITTEST:
+    case WM_NCLBUTTONDOWN:
+        if (OnMinimisedMessage(message, wParam, result))
+            return true;
+        break;
     case WM_QUERYDRAGICON:
         result = reinterpret_cast<LRESULT>(windowIcon_);
         return true;

@@ -34,6 +34,7 @@ class MainDialog : public ResizingDialog {
     void OnOK() override;
     bool OnCommand(int id, int code, HWND control) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool FilterMessage(const MSG& message) override;
 
   private:
     void StyleButtons();
@@ -41,6 +42,10 @@ class MainDialog : public ResizingDialog {
     void StartTimer();
 
     void KillSelected();
+    // Delete on the grid.
+    void KillFromKeyboard();
+    void DropInputOfTheWait();
+    void EnableKillButton(bool enable);
     void RefreshList();
     void UpdateKillButton();
     // With a name, the settings offer that one; without, the selected rows' names.
@@ -61,6 +66,7 @@ class MainDialog : public ResizingDialog {
 
     bool EraseBackground(HDC dc);
     bool PaintMinimised();
+    bool OnMinimisedMessage(UINT message, WPARAM wParam, LRESULT& result);
     bool OnNotify(const NMHDR& header, LRESULT& result);
 
     EventLog& log_;
@@ -81,5 +87,7 @@ class MainDialog : public ResizingDialog {
     ScanList scanList_;
     std::string scanListPath_;
     ScanEngine engine_;
+    // A kill or a scan pass is running.
+    bool killing_ = false;
     const IconMenu* trackedMenu_ = nullptr; // draws the items while the menu is open
 };

@@ -189,11 +189,31 @@ void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
     SendMessageA(grid_, WM_SETFONT, reinterpret_cast<WPARAM>(replacement.Get()), TRUE);
     // The previous font goes only now that the grid no longer uses it.
     gridFont_ = std::move(replacement);
+    for (int i = 0; i < kColumns; ++i)
+        WidenToTitle(i);
 }
 
 void ProcessGrid::SizeColumns() {
-    for (int i = 0; i < kColumns; ++i)
+    // Column by column: the last one fills what the others leave.
+    for (int i = 0; i < kColumns; ++i) {
         SendMessageA(grid_, LVM_SETCOLUMNWIDTH, i, LVSCW_AUTOSIZE_USEHEADER);
+        WidenToTitle(i);
+    }
+}
+
+void ProcessGrid::WidenToTitle(int column) {
+    // The header writes its titles between two margins, in its own font.
+    HWND header = reinterpret_cast<HWND>(SendMessageA(grid_, LVM_GETHEADER, 0, 0));
+    if (!header)
+        return;
+    const int margins = 2 * static_cast<int>(SendMessageA(header, HDM_GETBITMAPMARGIN, 0, 0));
+    WindowDc dc(header);
+    SelectionScope font(dc.Dc(), reinterpret_cast<HGDIOBJ>(SendMessageA(header, WM_GETFONT, 0, 0)));
+    const char* title = kColumnTitles[column];
+    SIZE extent{};
+    GetTextExtentPoint32A(dc.Dc(), title, lstrlenA(title), &extent);
+    if (SendMessageA(grid_, LVM_GETCOLUMNWIDTH, column, 0) < extent.cx + margins)
+        SendMessageA(grid_, LVM_SETCOLUMNWIDTH, column, extent.cx + margins);
 }
 
 int ProcessGrid::AppendIcon(const ProcessEntry& entry) {

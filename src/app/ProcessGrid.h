@@ -56,6 +56,8 @@ class ProcessGrid {
 
   private:
     void SizeColumns();
+    // A column is never narrower than its title.
+    void WidenToTitle(int column);
     int AppendIcon(const ProcessEntry& entry);
     // The next selected row after row (-1: from the top); -1 when none.
     int NextSelected(int row) const;

@@ -70,6 +70,14 @@ void RightClickAt(POINT screen);
 void PressKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> modifiers = {});
 // The centre of a rectangle.
 POINT CentreOf(const RECT& rect);
+
+// The window's rectangle on the screen.
+inline RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
 // Pumps the test thread's messages, timers included, until the condition holds
 // or the time is up; whether it held.
 bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds);
