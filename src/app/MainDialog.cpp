@@ -1,7 +1,9 @@
 #include "app/MainDialog.h"
 
 #include "about/AboutDialog.h"
+#include "app/LookupAddresses.h"
 #include "app/ParametersKey.h"
+#include "app/ProcessMenu.h"
 #include "app/Settings.h"
 #include "app/WindowDataStore.h"
 #include "appearance/DialogBanner.h"
@@ -13,8 +15,11 @@
 #include "log/LogViewerDialog.h"
 #include "platform/AppMessageBox.h"
 #include "platform/WaitCursor.h"
+#include "properties/PropertiesDialog.h"
 #include "res/ResourceIds.h"
+#include "scan/ScanKillDialog.h"
 #include "scan/ScanListFile.h"
+#include "scan/ScanListRules.h"
 #include "update/UpdateDialog.h"
 
 #include <commctrl.h>
@@ -35,7 +40,6 @@ constexpr int kRefresh = 1004;
 constexpr int kViewLog = 1021;
 constexpr int kOptions = 1098;
 constexpr int kAbout = 1002;
-constexpr int kContextKill = 32790;
 
 constexpr int kProductLogo = 156;
 constexpr char kProductPage[] = "http://www.velmor.example/quellwarden.php";
@@ -144,8 +148,25 @@ void MainDialog::OnOK() {
 bool MainDialog::OnCommand(int id, int code, HWND control) {
     switch (id) {
     case kKill:
-    case kContextKill:
+    case kMenuKill:
         KillSelected();
+        return true;
+    case kScanSettings:
+        OpenScanSettings(std::nullopt);
+        return true;
+    case kMenuAddToScanList:
+        if (const auto name = FirstSelectedName())
+            OpenScanSettings(name);
+        return true;
+    case kMenuWebSearch:
+        if (const auto name = FirstSelectedName())
+            OpenHyperlink(WebSearchAddress(*name), SW_SHOW);
+        return true;
+    case kMenuFileInfo:
+        if (const auto name = FirstSelectedName()) {
+            if (const auto address = FileInfoAddress(*name))
+                OpenHyperlink(*address, SW_SHOW);
+        }
         return true;
     case kRefresh:
         RefreshList();
@@ -160,10 +181,11 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
     case kAbout:
         ShowAbout();
         return true;
+    case kMenuProperties:
+        ShowProperties();
+        return true;
     case kOptions:
         OpenOptions();
-        return true;
-    case kScanSettings: // the scan and kill settings open here
         return true;
     default:
         return ResizingDialog::OnCommand(id, code, control);
@@ -228,6 +250,74 @@ void MainDialog::RefreshList() {
 
 void MainDialog::UpdateKillButton() {
     EnableKillButton(grid_->KillButtonShouldBeEnabled());
+}
+
+std::optional<std::string> MainDialog::FirstSelectedName() const {
+    KillBatch batch;
+    if (grid_->CollectSelection(batch) == 0)
+        return std::nullopt;
+    return batch.Targets()[0].name;
+}
+
+void MainDialog::OpenScanSettings(const std::optional<std::string>& name) {
+    std::vector<std::string> offered;
+    if (name) {
+        offered.push_back(*name);
+    } else {
+        KillBatch& batch = processes_.Batch();
+        grid_->CollectSelection(batch);
+        offered = OfferedNames(batch);
+    }
+    ScanKillDialog dialog(Handle(), std::move(offered), scanList_, scanListPath_,
+                          appearance_.Banner());
+    if (dialog.DoModal() == IDOK) {
+        scanList_ = dialog.List();
+        Apply(engine_.SettingsAdopted(scanList_));
+    }
+    SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kGrid)), TRUE);
+}
+
+void MainDialog::OpenGridMenu(bool fromKeyboard) {
+    const int selected = grid_->SelectedCount();
+    if (selected == 0)
+        return;
+    if (selected > 1) {
+        AppMessageBox("DropDow Menu Not Available for Multiple Selection ...");
+        return;
+    }
+    POINT at{};
+    if (fromKeyboard)
+        at = grid_->SelectedRowMenuPoint();
+    else
+        GetCursorPos(&at);
+    ShowProcessMenu(at);
+}
+
+void MainDialog::ShowProcessMenu(POINT at) {
+    KillBatch& batch = processes_.Batch();
+    if (grid_->CollectSelection(batch) == 0)
+        return;
+    if (RefusesProcessMenu(batch.Targets()[0].name)) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    IconMenu menu;
+    if (!BuildProcessMenu(menu))
+        return;
+    trackedMenu_ = &menu;
+    menu.Track(at, Handle());
+    trackedMenu_ = nullptr;
+}
+
+void MainDialog::ShowProperties() {
+    // The row the menu was opened for, as collected then.
+    const KillBatch& batch = processes_.Batch();
+    if (batch.Count() == 0)
+        return;
+    const KillTarget& target = batch.Targets()[0];
+    PropertiesDialog(Handle(), target.name, static_cast<uint32_t>(target.ids[0]), target.path,
+                     appearance_.Banner())
+        .DoModal();
 }
 
 void MainDialog::ViewLog() {
@@ -351,6 +441,10 @@ bool MainDialog::OnNotify(const NMHDR& header, LRESULT& result) {
         UpdateKillButton();
         result = 0;
         return true;
+    case NM_RCLICK:
+        OpenGridMenu(false);
+        result = 0;
+        return true;
     case LVN_ITEMCHANGED: {
         // Selections made with the keyboard follow the same rule as clicks.
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
@@ -449,6 +543,29 @@ bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_NOTIFY:
         if (OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result))
             return true;
+        break;
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) != Item(kGrid))
+            break;
+        // A right click has opened the menu at its notification already; only the menu
+        // key and Shift+F10 (no position) open it here.
+        if (lParam == -1)
+            OpenGridMenu(true);
+        result = 0;
+        return true;
+    case WM_MEASUREITEM:
+        if (wParam == 0 && trackedMenu_ &&
+            trackedMenu_->MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam), Handle())) {
+            result = TRUE;
+            return true;
+        }
+        break;
+    case WM_DRAWITEM:
+        if (wParam == 0 && trackedMenu_ &&
+            trackedMenu_->DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) {
+            result = TRUE;
+            return true;
+        }
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "appearance/ExtSideBanner.h"
 #include "appearance/ResourcePicture.h"
 #include "controls/GradientProgress.h"
+#include "controls/IconMenu.h"
 #include "controls/ResizingDialog.h"
 #include "controls/ShadeButton.h"
 #include "log/EventLog.h"
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class MainDialog : public ResizingDialog {
   public:
@@ -47,6 +49,13 @@ class MainDialog : public ResizingDialog {
     void EnableKillButton(bool enable);
     void RefreshList();
     void UpdateKillButton();
+    // With a name, the settings offer that one; without, the selected rows' names.
+    void OpenScanSettings(const std::optional<std::string>& name);
+    std::optional<std::string> FirstSelectedName() const;
+    // The process menu for the one selected row, at the cursor or at the row.
+    void OpenGridMenu(bool fromKeyboard);
+    void ShowProcessMenu(POINT at);
+    void ShowProperties();
     void ViewLog();
     void OpenOptions();
     void ApplyAppearance();
@@ -84,4 +93,5 @@ class MainDialog : public ResizingDialog {
     ScanEngine engine_;
     // A kill or a scan pass is running.
     bool killing_ = false;
+    const IconMenu* trackedMenu_ = nullptr; // draws the items while the menu is open
 };

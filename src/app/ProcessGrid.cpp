@@ -154,6 +154,19 @@ bool ProcessGrid::KillButtonShouldBeEnabled() const {
     return KillAllowed(names);
 }
 
+int ProcessGrid::SelectedCount() const {
+    return static_cast<int>(SendMessageA(grid_, LVM_GETSELECTEDCOUNT, 0, 0));
+}
+
+POINT ProcessGrid::SelectedRowMenuPoint() const {
+    RECT row{LVIR_LABEL, 0, 0, 0};
+    SendMessageA(grid_, LVM_GETITEMRECT, static_cast<WPARAM>(NextSelected(-1)),
+                 reinterpret_cast<LPARAM>(&row));
+    POINT point{row.left, row.bottom};
+    ClientToScreen(grid_, &point);
+    return point;
+}
+
 int ProcessGrid::CollectSelection(KillBatch& batch) const {
     WaitCursor wait;
     batch.Clear();

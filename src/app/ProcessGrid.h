@@ -43,6 +43,9 @@ class ProcessGrid {
     const GridSortOrder& SortOrder() const { return order_; }
 
     bool KillButtonShouldBeEnabled() const;
+    int SelectedCount() const;
+    // Where a menu opened from the keyboard for the first selected row goes, on the screen.
+    POINT SelectedRowMenuPoint() const;
     // The selected rows, in row order, into the cleared batch; how many were
     // taken. Rows past the batch's capacity are left out.
     int CollectSelection(KillBatch& batch) const;

@@ -84,6 +84,13 @@ TEST(GridRules, KillButtonRule) {
     EXPECT_TRUE(KillAllowed({"System "}));
 }
 
+TEST(GridRules, SystemRowsGetNoMenuInAnyLetterCase) {
+    for (const char* name : {"System", "SYSTEM", "system idle process", "System Idle Process"})
+        EXPECT_TRUE(RefusesProcessMenu(name)) << name;
+    for (const char* name : {"System ", "systemd.exe", "notepad.exe", ""})
+        EXPECT_FALSE(RefusesProcessMenu(name)) << name;
+}
+
 TEST(GridRules, SelectedRowsBecomeTargetsUpToTheBatchLimit) {
     KillBatch batch;
     EXPECT_TRUE(AddSelectedRow(batch, "a.exe", "12", "C:\\a.exe"));

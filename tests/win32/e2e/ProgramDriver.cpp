@@ -3,14 +3,16 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 namespace {
 
 struct WindowSearch {
-    DWORD processId;
-    int childId;
+    DWORD processId; // 0: any process
+    std::function<bool(HWND)> matches;
     HWND found = nullptr;
 };
 
@@ -19,11 +21,23 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     if ((search->processId == 0 || owner == search->processId) && IsWindowVisible(window) &&
-        GetDlgItem(window, search->childId)) {
+        search->matches(window)) {
         search->found = window;
         return FALSE;
     }
     return TRUE;
+}
+
+// The first visible top-level window of the process that matches.
+HWND WaitForProcessWindow(DWORD processId, std::function<bool(HWND)> matches, DWORD timeoutMs) {
+    WindowSearch search{processId, std::move(matches)};
+    WaitUntil(
+        [&] {
+            EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        timeoutMs);
+    return search.found;
 }
 
 constexpr int kSplashTitle = 1024;
@@ -33,14 +47,8 @@ constexpr size_t kTextOffset = 512;
 } // namespace
 
 HWND WaitForWindowWithChild(DWORD processId, int childId, DWORD timeoutMs) {
-    WindowSearch search{processId, childId};
-    WaitUntil(
-        [&] {
-            EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
-        },
-        timeoutMs);
-    return search.found;
+    return WaitForProcessWindow(
+        processId, [&](HWND window) { return GetDlgItem(window, childId) != nullptr; }, timeoutMs);
 }
 
 RemoteListView::RemoteListView(HWND listView) : listView_(listView) {
@@ -173,11 +181,7 @@ void DragFromTo(POINT from, POINT to) {
 }
 
 void PressKey(WORD virtualKey) {
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[1].ki.wVk = virtualKey;
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, inputs, sizeof(INPUT));
+    PressKeys({virtualKey});
 }
 
 void TypeText(const std::string& text) {
@@ -197,4 +201,38 @@ HWND FocusOf(HWND window) {
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
         return nullptr;
     return info.hwndFocus;
+}
+
+std::vector<std::string> ListBoxItems(HWND listBox) {
+    std::vector<std::string> items;
+    const auto count = SendMessageA(listBox, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        // Across processes the text is passed on as the list box keeps it: wide.
+        wchar_t wide[1024] = {};
+        SendMessageW(listBox, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(wide));
+        char text[2048] = {};
+        WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+        items.push_back(text);
+    }
+    return items;
+}
+
+int ListViewSelectedCount(HWND listView) {
+    return static_cast<int>(SendMessageA(listView, LVM_GETSELECTEDCOUNT, 0, 0));
+}
+
+HWND WaitForPopupMenu(DWORD processId, DWORD timeoutMs) {
+    return WaitForProcessWindow(
+        processId,
+        [](HWND window) {
+            char className[16] = {};
+            GetClassNameA(window, className, sizeof className);
+            return std::strcmp(className, "#32768") == 0; // the system's menu class
+        },
+        timeoutMs);
+}
+
+void HoldForScreenshot() {
+    if (const char* hold = std::getenv("QW_HOLD_MS"))
+        Sleep(static_cast<DWORD>(std::atoi(hold)));
 }

@@ -84,6 +84,14 @@ void PressKey(WORD virtualKey);
 void TypeText(const std::string& text);
 // The window that has the keyboard focus in the thread that owns window.
 HWND FocusOf(HWND window);
+// The texts of a list box of another process, in its order.
+std::vector<std::string> ListBoxItems(HWND listBox);
+int ListViewSelectedCount(HWND listView);
+// The process's open popup menu, or null.
+HWND WaitForPopupMenu(DWORD processId, DWORD timeoutMs);
+
+// Keeps what is on the screen for QW_HOLD_MS milliseconds, if set, for a screenshot.
+void HoldForScreenshot();
 
 // Waits until condition holds, polling; false when it did not within the time.
 template <typename Condition> bool WaitUntil(Condition condition, DWORD timeoutMs) {
