@@ -7,7 +7,6 @@
 
 #include <wininet.h>
 
-#include <atomic>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -24,27 +23,32 @@ struct InternetTraits {
 };
 using UniqueInternet = ScopedHandle<HINTERNET, InternetTraits>;
 
-// What the worker and the user-interface thread share. Whichever of them is
-// second to claim it owns the URL handle: the worker's claim comes after the open
-// has returned, the user-interface thread's when it takes the answer or gives up.
-struct OpenRequest {
+// What the worker hands over. The worker fetches the whole answer (the open
+// and the one read), so the time limit covers a server that stalls after its
+// headers as well as one that never answers; a check that gave up leaves the
+// worker to end on its own.
+struct FetchRequest {
     HINTERNET session = nullptr;
     std::string url;
-    HINTERNET handle = nullptr;
-    std::atomic<bool> claimed{false};
+    std::string reply;   // at most kVersionFileBytes
+    bool opened = false; // the address opened; reply is what the one read gave
 };
 
-DWORD WINAPI OpenUrl(void* parameter) {
+DWORD WINAPI FetchVersionFile(void* parameter) {
     // The worker's own share: the request outlives a check that gave up on it.
-    const std::unique_ptr<std::shared_ptr<OpenRequest>> share(
-        static_cast<std::shared_ptr<OpenRequest>*>(parameter));
-    OpenRequest& request = **share;
-    const HINTERNET handle = InternetOpenUrlA(request.session, request.url.c_str(), nullptr,
-                                              static_cast<DWORD>(-1), kOpenFlags, 0);
-    request.handle = handle;
-    if (request.claimed.exchange(true) && handle)
-        InternetCloseHandle(handle); // the check has given up on it
-    return handle ? 0 : 1;
+    const std::unique_ptr<std::shared_ptr<FetchRequest>> share(
+        static_cast<std::shared_ptr<FetchRequest>*>(parameter));
+    FetchRequest& request = **share;
+    const UniqueInternet file(InternetOpenUrlA(request.session, request.url.c_str(), nullptr,
+                                               static_cast<DWORD>(-1), kOpenFlags, 0));
+    if (!file)
+        return 1;
+    char buffer[kVersionFileBytes] = {};
+    DWORD read = 0;
+    if (InternetReadFile(file.Get(), buffer, kVersionFileBytes, &read))
+        request.reply.assign(buffer, read);
+    request.opened = true;
+    return 0;
 }
 
 std::optional<FileVersion> OwnFileVersion() {
@@ -110,43 +114,36 @@ void UpdateCheck::Check(UINT urlStringId, bool force) {
         AppMessageBox("Internal error in UpdateCheck::Check !!! Contact Velmor");
         return;
     }
-    auto request = std::make_shared<OpenRequest>();
+    auto request = std::make_shared<FetchRequest>();
     request->session = session.Get();
     request->url = url;
-    auto* workerShare = new std::shared_ptr<OpenRequest>(request);
-    UniqueHandle worker(CreateThread(nullptr, 0, OpenUrl, workerShare, 0, nullptr));
+    auto* workerShare = new std::shared_ptr<FetchRequest>(request);
+    UniqueHandle worker(CreateThread(nullptr, 0, FetchVersionFile, workerShare, 0, nullptr));
     if (!worker) {
         delete workerShare;
         return;
     }
 
     if (WaitForSingleObject(worker.Get(), kOpenLimitMs) == WAIT_TIMEOUT) {
+        // Closing the session cuts the worker's calls short where the system can;
+        // where it cannot, the worker ends on its own later: never wait for it
+        // without limit.
         session.Reset();
-        // Never wait without limit: if closing the session did not end the open, the
-        // worker closes whatever it gets when the open returns at last.
         WaitForSingleObject(worker.Get(), kCloseGraceMs);
-        if (request->claimed.exchange(true) && request->handle)
-            InternetCloseHandle(request->handle);
         local_ = *own;
         latest_ = {};
         return;
     }
     DWORD exitCode = 0;
     if (!GetExitCodeThread(worker.Get(), &exitCode)) {
-        if (request->handle)
-            InternetCloseHandle(request->handle);
         AppMessageBox("Internal error in UpdateCheck::GetExitCodeThread !!! Contact Velmor");
         return;
     }
-    worker.Reset();
-    if (exitCode != 0)
+    if (exitCode != 0 || !request->opened)
         return;
 
-    const UniqueInternet file(request->handle);
-    char buffer[kVersionFileBytes + 1] = {};
-    DWORD read = 0;
-    if (InternetReadFile(file.Get(), buffer, kVersionFileBytes, &read) && read > 0) {
-        const VersionFile answer = ParseVersionFile(std::string_view(buffer, read));
+    if (!request->reply.empty()) {
+        const VersionFile answer = ParseVersionFile(request->reply);
         local_ = *own;
         latest_ = answer.latest;
         link_ = answer.link;

@@ -1,8 +1,8 @@
 #pragma once
 // Asks the maker's web site for the version file and keeps the answer for the
-// run. The download's open runs on a worker thread, so that a server that
-// never answers is given up after ten seconds; the rest runs on the caller's
-// (the user-interface) thread.
+// run. The download (its open and its one read) runs on a worker thread, so
+// that a server that never answers, or stalls after its headers, is given up
+// after ten seconds; the rest runs on the caller's (the user-interface) thread.
 
 #include "platform/Win32.h"
 #include "update/UpdateSettings.h"
@@ -13,7 +13,7 @@
 class UpdateCheck {
   public:
     static constexpr DWORD kOpenLimitMs = 10'000;
-    // After the limit the session is closed, which should cut the open short; the
+    // After the limit the session is closed, which should cut the download short; the
     // worker is given this much longer to notice, then left to end on its own.
     static constexpr DWORD kCloseGraceMs = 500;
 

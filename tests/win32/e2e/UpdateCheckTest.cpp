@@ -166,21 +166,26 @@ TEST(UpdateCheck, TheAboutBoxChecksAgainAndTheLatestVersionSaysSo) {
 }
 
 // No version in the answer, or no answer at all: the dialog says "Unknown".
-TEST(UpdateCheck, AServerThatNeverAnswersOrAnswersGarbageGivesUnknown) {
+TEST(UpdateCheck, AServerThatNeverAnswersStallsOrAnswersGarbageGivesUnknown) {
     std::string garbage = "\x89PNG\r\n\x1a\n";
     for (int i = 0; i < 4000; ++i)
         garbage += static_cast<char>((i * 37 + 11) % 256);
+    enum class Server { Silent, Stalling, Answering };
     struct Case {
         const char* what;
-        bool silent;
+        Server server;
         std::string reply;
     };
-    const Case cases[] = {{"accepts and never answers", true, {}},
-                          {"a long reply of binary garbage", false, garbage}};
+    const Case cases[] = {{"accepts and never answers", Server::Silent, {}},
+                          {"sends its headers, then nothing", Server::Stalling, {}},
+                          {"a long reply of binary garbage", Server::Answering, garbage}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestDirectory dir;
-        VersionServer server = c.silent ? VersionServer::Silent(dir) : VersionServer(dir, c.reply);
+        VersionServer server = c.server == Server::Silent     ? VersionServer::Silent(dir)
+                               : c.server == Server::Stalling ? VersionServer::Stalling(dir)
+                                                              : VersionServer(dir, c.reply);
+        const bool silent = c.server != Server::Answering;
         ASSERT_TRUE(server.Running());
         StoreSwitch(1);
 
@@ -188,7 +193,7 @@ TEST(UpdateCheck, AServerThatNeverAnswersOrAnswersGarbageGivesUnknown) {
         program.SkipSplash();
         const auto [dialog, waited] = program.CheckFromAboutBox(25000);
         ASSERT_NE(dialog, nullptr);
-        if (c.silent) {
+        if (silent) {
             EXPECT_GE(waited, 9000u);
             // Without the limit the open waits for the server as long as the system does.
             EXPECT_LE(waited, 14000u) << "ten seconds, the closing of the session and the dialog";
@@ -199,7 +204,7 @@ TEST(UpdateCheck, AServerThatNeverAnswersOrAnswersGarbageGivesUnknown) {
         EXPECT_EQ(TextOf(dialog, kVerdict), "Unknown");
         EXPECT_EQ(TextOf(dialog, kLink), "Unknown");
         // Without an answer the next start asks again.
-        EXPECT_EQ(Stored("LastCheckTime").has_value(), !c.silent);
+        EXPECT_EQ(Stored("LastCheckTime").has_value(), !silent);
         program.CloseDialogs();
     }
 }

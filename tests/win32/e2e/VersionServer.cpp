@@ -50,14 +50,19 @@ void SetProxy(const std::string& server) {
 } // namespace
 
 VersionServer::VersionServer(const TestDirectory& dir, const std::string& reply)
-    : VersionServer(dir, reply, false) {
+    : VersionServer(dir, reply, {}) {
 }
 
 VersionServer VersionServer::Silent(const TestDirectory& dir) {
-    return VersionServer(dir, {}, true);
+    return VersionServer(dir, {}, "--silent");
 }
 
-VersionServer::VersionServer(const TestDirectory& dir, const std::string& reply, bool silent)
+VersionServer VersionServer::Stalling(const TestDirectory& dir) {
+    return VersionServer(dir, {}, "--stall");
+}
+
+VersionServer::VersionServer(const TestDirectory& dir, const std::string& reply,
+                             const std::string& mode)
     : portFile_(dir.File("server.port")) {
     const std::string replyFile = dir.File("quellwarden_version.txt");
     WriteFileBytes(replyFile, reply);
@@ -65,7 +70,7 @@ VersionServer::VersionServer(const TestDirectory& dir, const std::string& reply,
     std::string line;
     for (const std::string& argument :
          {OnDriveZ(QW_PYTHON3), std::string(QW_VERSION_SERVER), UnixPath(portFile_),
-          silent ? std::string("--silent") : UnixPath(replyFile)})
+          mode.empty() ? UnixPath(replyFile) : mode})
         line.append(line.empty() ? "\"" : " \"").append(argument).append("\"");
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

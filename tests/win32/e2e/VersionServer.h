@@ -15,6 +15,8 @@ class VersionServer {
     VersionServer(const TestDirectory& dir, const std::string& reply);
     // Accepts and never answers.
     static VersionServer Silent(const TestDirectory& dir);
+    // Sends the headers of an answer, then nothing more.
+    static VersionServer Stalling(const TestDirectory& dir);
     ~VersionServer();
     VersionServer(VersionServer&& other) noexcept
         : portFile_(std::move(other.portFile_)), port_(std::exchange(other.port_, 0)) {}
@@ -24,7 +26,8 @@ class VersionServer {
     std::string Requests() const;
 
   private:
-    VersionServer(const TestDirectory& dir, const std::string& reply, bool silent);
+    // mode: the server's switch ("--silent", "--stall"), or empty to answer with reply.
+    VersionServer(const TestDirectory& dir, const std::string& reply, const std::string& mode);
 
     std::string portFile_;
     int port_ = 0;

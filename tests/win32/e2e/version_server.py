@@ -4,6 +4,7 @@ the test prefix uses as its proxy, so it answers the program's own address.
 
     version_server.py PORT_FILE REPLY_FILE   answers every request with the file
     version_server.py PORT_FILE --silent     accepts and never answers
+    version_server.py PORT_FILE --stall      sends its headers, then nothing more
 
 It writes its port into PORT_FILE once it listens, appends each request line to
 PORT_FILE.requests, and ends when PORT_FILE is deleted (or after ten minutes).
@@ -13,6 +14,9 @@ import socket
 import sys
 import threading
 import time
+
+
+STALL = object()
 
 
 def serve(connection, reply, requests_path):
@@ -28,13 +32,19 @@ def serve(connection, reply, requests_path):
         if reply is None:
             time.sleep(600)
             return
+        if reply == STALL:
+            connection.sendall(b"HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n"
+                               b"Content-Length: 100\r\n\r\n")
+            time.sleep(600)
+            return
         connection.sendall(b"HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n"
                            b"Content-Length: %d\r\nConnection: close\r\n\r\n" % len(reply) + reply)
 
 
 def main():
     port_file, source = sys.argv[1], sys.argv[2]
-    reply = None if source == "--silent" else open(source, "rb").read()
+    reply = {"--silent": None, "--stall": STALL}.get(source) if source.startswith("--") \
+        else open(source, "rb").read()
     listener = socket.socket()
     listener.bind(("127.0.0.1", 0))
     listener.listen(8)
