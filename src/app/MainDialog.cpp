@@ -9,6 +9,7 @@
 #include "appearance/TextureTable.h"
 #include "controls/OpenHyperlink.h"
 #include "log/LogViewerDialog.h"
+#include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
 #include "platform/WaitCursor.h"
 #include "res/ResourceIds.h"
@@ -222,7 +223,7 @@ void MainDialog::ShowIndicator(bool show) {
 void MainDialog::RunScanPass() {
     WaitCursor wait;
     ProcessComponent pass;
-    pass.Batch() = PassBatch(scanList_);
+    pass.Batch() = PassBatch(scanList_, FromAnsi);
     engine_.EndPass(pass.KillTargets(false, true, questions_, log_));
 }
 

@@ -1,5 +1,6 @@
 #include "app/ProcessGrid.h"
 
+#include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
 #include "platform/WaitCursor.h"
 #include "process/ProcessSnapshot.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kColumns = 6;
+constexpr int kColumns = ProcessGrid::kColumns;
 constexpr const char* kColumnTitles[kColumns] = {"Icon", "Process Name", "Process Id",
                                                  "Path", "Handle Count", "Thread Count"};
 constexpr int kCellChars = 1024;
@@ -28,15 +29,15 @@ LOGFONTA CurrentFont(HWND window) {
     return font;
 }
 
+// The texts of the rows in the sorted column, by the rows' item data.
 struct SortContext {
-    const std::vector<std::string>& texts; // by row tag
+    std::unordered_map<LPARAM, std::string_view> texts;
     const GridSortOrder& order;
 };
 
-int CALLBACK CompareTaggedRows(LPARAM a, LPARAM b, LPARAM context) noexcept {
+int CALLBACK CompareRows(LPARAM a, LPARAM b, LPARAM context) noexcept {
     const auto& sort = *reinterpret_cast<const SortContext*>(context);
-    return sort.order.Compare(sort.texts[static_cast<size_t>(a)],
-                              sort.texts[static_cast<size_t>(b)]);
+    return sort.order.Compare(sort.texts.at(a), sort.texts.at(b));
 }
 
 } // namespace
@@ -75,38 +76,44 @@ void ProcessGrid::Setup(int fontWeight, int fontScale, COLORREF textColour) {
 }
 
 int ProcessGrid::ListProcesses() {
-    SendMessageA(grid_, LVM_DELETEALLITEMS, 0, 0);
     WaitCursor wait;
     const SnapshotResult snapshot = TakeProcessSnapshot();
-    if (!snapshot.error.empty()) {
+    // A failed pass leaves the grid empty.
+    const int rows = Show(snapshot.entries);
+    if (!snapshot.error.empty())
         AppMessageBox(snapshot.error);
-        return 0;
-    }
+    return rows;
+}
 
+int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
     SendMessageA(grid_, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(grid_, LVM_DELETEALLITEMS, 0, 0);
+    rows_.clear();
     ImageList_RemoveAll(processImages_.Get());
     int rows = 0;
-    for (const ProcessEntry& entry : snapshot.entries) {
+    for (const ProcessEntry& entry : snapshot) {
+        const LPARAM key = nextKey_++;
+        Row& shown = rows_[key];
+        shown.entry = entry;
+        shown.cells = {std::string(),      ToAnsi(entry.name),         Decimal(entry.processId),
+                       ToAnsi(entry.path), Decimal(entry.handleCount), Decimal(entry.threadCount)};
         LVITEMA item{};
-        item.mask = LVIF_IMAGE;
+        item.mask = LVIF_IMAGE | LVIF_PARAM;
         item.iItem = rows;
         item.iImage = AppendIcon(entry);
+        item.lParam = key;
         const int row = static_cast<int>(
             SendMessageA(grid_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-        if (row < 0)
+        if (row < 0) {
+            rows_.erase(key);
             continue;
-        const std::string cells[kColumns] = {{},
-                                             entry.name,
-                                             Decimal(entry.processId),
-                                             entry.path,
-                                             Decimal(entry.handleCount),
-                                             Decimal(entry.threadCount)};
+        }
         for (int column = 1; column < kColumns; ++column) {
             LVITEMA text{};
             text.mask = LVIF_TEXT;
             text.iItem = row;
             text.iSubItem = column;
-            text.pszText = const_cast<char*>(cells[column].c_str());
+            text.pszText = const_cast<char*>(shown.cells[column].c_str());
             SendMessageA(grid_, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&text));
         }
         ++rows;
@@ -124,22 +131,12 @@ int ProcessGrid::RefreshList() {
 }
 
 void ProcessGrid::SortByColumn(int column) {
-    const int rows = static_cast<int>(SendMessageA(grid_, LVM_GETITEMCOUNT, 0, 0));
-    // The grid moves its rows while it sorts, so the cells are read before, by tag.
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<size_t>(rows));
-    for (int row = 0; row < rows; ++row) {
-        LVITEMA tag{};
-        tag.mask = LVIF_PARAM;
-        tag.iItem = row;
-        tag.lParam = row;
-        SendMessageA(grid_, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&tag));
-        texts.push_back(CellText(row, column));
-    }
     order_.SortBy(column);
-    SortContext context{texts, order_};
+    SortContext context{{}, order_};
+    for (const auto& [key, row] : rows_)
+        context.texts.emplace(key, row.cells[static_cast<size_t>(column)]);
     SendMessageA(grid_, LVM_SORTITEMS, reinterpret_cast<WPARAM>(&context),
-                 reinterpret_cast<LPARAM>(CompareTaggedRows));
+                 reinterpret_cast<LPARAM>(CompareRows));
 }
 
 void ProcessGrid::HeaderClicked(int item) {
@@ -158,7 +155,16 @@ int ProcessGrid::CollectSelection(KillBatch& batch) const {
     WaitCursor wait;
     batch.Clear();
     for (int row = -1; (row = NextSelected(row)) >= 0;) {
-        if (!AddSelectedRow(batch, CellText(row, 1), CellText(row, 2), CellText(row, 3)))
+        LVITEMA item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = row;
+        SendMessageA(grid_, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        const auto shown = rows_.find(item.lParam);
+        if (shown == rows_.end())
+            continue;
+        const ProcessEntry& entry = shown->second.entry;
+        if (!batch.AddTarget(entry.name, entry.path, static_cast<int32_t>(entry.processId),
+                             entry.creationTime))
             break;
     }
     return batch.Count();
@@ -189,9 +195,9 @@ int ProcessGrid::AppendIcon(const ProcessEntry& entry) {
     case ProcessEntry::Icon::None:
         return -1;
     case ProcessEntry::Icon::FromFile: {
-        SHFILEINFOA info{};
+        SHFILEINFOW info{};
         // The handle means nothing when the call fails: it may hold garbage then.
-        if (SHGetFileInfoA(entry.path.c_str(), 0, &info, sizeof info, SHGFI_ICON) && info.hIcon) {
+        if (SHGetFileInfoW(AsWide(entry.path), 0, &info, sizeof info, SHGFI_ICON) && info.hIcon) {
             UniqueIcon icon(info.hIcon);
             return ImageList_ReplaceIcon(images, -1, icon.Get());
         }

@@ -10,7 +10,9 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <string>
+#include <unordered_map>
 
 struct ImageListTraits {
     static HIMAGELIST Invalid() { return nullptr; }
@@ -34,6 +36,8 @@ class ProcessGrid {
     // Refills the rows from a fresh snapshot; the row count, 0 when the
     // snapshot failed (its message has then been shown).
     int ListProcesses();
+    // Lays one enumeration pass into the rows, in its order; the row count.
+    int Show(const ProcessSnapshot& snapshot);
     // Refills, sizes the columns and sorts by name; the row count.
     int RefreshList();
 
@@ -43,15 +47,24 @@ class ProcessGrid {
     const GridSortOrder& SortOrder() const { return order_; }
 
     bool KillButtonShouldBeEnabled() const;
-    // The selected rows, in row order, into the cleared batch; how many were
-    // taken. Rows past the batch's capacity are left out.
+    // The selected rows, in row order, into the cleared batch, each with the
+    // process's whole name and the start time it was listed with; how many
+    // were taken. Rows past the batch's capacity are left out.
     int CollectSelection(KillBatch& batch) const;
 
     void SetTextColour(COLORREF colour);
     // Rebuilds the font from the initial font's height.
     void SetFontMetrics(int fontWeight, int fontScale);
 
+    static constexpr int kColumns = 6;
+
   private:
+    // What a row stands for, and its cells as shown.
+    struct Row {
+        ProcessEntry entry;
+        std::array<std::string, kColumns> cells;
+    };
+
     void SizeColumns();
     int AppendIcon(const ProcessEntry& entry);
     // The next selected row after row (-1: from the top); -1 when none.
@@ -64,4 +77,6 @@ class ProcessGrid {
     UniqueGdiObject gridFont_;
     int baseFontHeight_ = 0;
     GridSortOrder order_;
+    std::unordered_map<LPARAM, Row> rows_; // by the list view item's data
+    LPARAM nextKey_ = 0;
 };

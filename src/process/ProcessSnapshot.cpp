@@ -1,5 +1,6 @@
 #include "process/ProcessSnapshot.h"
 
+#include "platform/AnsiText.h"
 #include "platform/Handle.h"
 #include "platform/SystemError.h"
 #include "process/DebugPrivilege.h"
@@ -8,7 +9,6 @@
 
 #include <psapi.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -16,38 +16,40 @@ namespace {
 using QueryFn = LONG(WINAPI*)(ULONG infoClass, void* buffer, ULONG length, ULONG* returned);
 constexpr ULONG kProcessInformation = 5;
 
-std::string DriveCTarget() {
-    char target[MAX_PATH] = {};
-    return QueryDosDeviceA("C:", target, MAX_PATH) ? std::string(target) : std::string();
+std::u16string DriveCTarget() {
+    wchar_t target[MAX_PATH] = {};
+    if (!QueryDosDeviceW(L"C:", target, MAX_PATH))
+        return {};
+    return reinterpret_cast<const char16_t*>(target);
 }
 
-// The C runtime's narrowing, as "%.*ls" does it.
-std::string Narrow(const std::u16string& name) {
-    char text[256] = {};
-    std::snprintf(text, sizeof text, "%.*ls", static_cast<int>(name.size()),
-                  reinterpret_cast<const wchar_t*>(name.c_str()));
-    return text;
-}
-
-void ReadImagePath(ProcessEntry& entry, const std::string& driveCTarget) {
+void ReadImagePath(ProcessEntry& entry, const std::u16string& driveCTarget,
+                   std::u16string& buffer) {
     const DWORD pid = entry.processId;
     UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid));
     if (!process) {
         bool privilegeUsed = false;
         process.Reset(OpenProcessWithDebugPrivilege(kKillAccess, pid, privilegeUsed));
     }
-    char path[MAX_PATH] = {};
-    if (GetProcessImageFileNameA(process.Get(), path, MAX_PATH))
+    if (const auto path = ImageFileName(process.Get(), buffer); !path.empty())
         SetImagePath(entry, path, driveCTarget);
     else
-        SetImagePathError(entry, SystemErrorText(GetLastError()));
+        SetImagePathError(entry, FromAnsi(SystemErrorText(GetLastError())));
 }
 
 } // namespace
 
+std::u16string_view ImageFileName(HANDLE process, std::u16string& buffer) {
+    // Room for the longest path the system knows.
+    buffer.resize(32768);
+    const DWORD length = GetProcessImageFileNameW(
+        process, reinterpret_cast<wchar_t*>(buffer.data()), static_cast<DWORD>(buffer.size()));
+    return std::u16string_view(buffer.data(), length);
+}
+
 SnapshotResult TakeProcessSnapshot() {
     SnapshotResult result;
-    const std::string driveCTarget = DriveCTarget();
+    const std::u16string driveCTarget = DriveCTarget();
 
     HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     if (!ntdll) {
@@ -81,10 +83,11 @@ SnapshotResult TakeProcessSnapshot() {
     const auto records =
         ParseProcessRecords(buffer.get(), size->stated, reinterpret_cast<uintptr_t>(buffer.get()));
     result.entries.reserve(records.size());
+    std::u16string pathBuffer;
     for (const NativeProcessRecord& record : records) {
-        ProcessEntry entry = EntryFromRecord(record, Narrow(record.imageName));
+        ProcessEntry entry = EntryFromRecord(record);
         if (!IsSystemProcessId(record.processId))
-            ReadImagePath(entry, driveCTarget);
+            ReadImagePath(entry, driveCTarget, pathBuffer);
         result.entries.push_back(std::move(entry));
     }
     return result;

@@ -3,9 +3,12 @@
 // query, in the order the system reports them. No icons are loaded here: the
 // grid asks the shell for the icons its rows need.
 
+#include "platform/Win32.h"
+
 #include "process/ProcessEntry.h"
 
 #include <string>
+#include <string_view>
 
 struct SnapshotResult {
     ProcessSnapshot entries;
@@ -13,3 +16,7 @@ struct SnapshotResult {
 };
 
 SnapshotResult TakeProcessSnapshot();
+
+// The device path of the process's image file, whole, in buffer; empty with
+// the last-error code set when it cannot be read.
+std::u16string_view ImageFileName(HANDLE process, std::u16string& buffer);

@@ -1,5 +1,6 @@
 #include "scan/ScanListFile.h"
 
+#include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
 #include "platform/Handle.h"
 #include "platform/ModuleDirectory.h"
@@ -9,17 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string WideToAnsiText(std::u16string_view wide) {
-    if (wide.empty())
-        return {};
-    const auto* text = reinterpret_cast<const wchar_t*>(wide.data());
-    const int count = static_cast<int>(wide.size());
-    const int length = WideCharToMultiByte(CP_ACP, 0, text, count, nullptr, 0, nullptr, nullptr);
-    std::string ansi(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, count, ansi.data(), length, nullptr, nullptr);
-    return ansi;
-}
 
 // The file error told the way the system words it, with the file named.
 void ReportFileError(const std::string& path, DWORD error) {
@@ -66,7 +56,7 @@ void LoadScanList(const std::string& path, ScanList& list) {
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes))
         return;
-    const ScanListResult result = DecodeScanList(bytes, WideToAnsiText, list);
+    const ScanListResult result = DecodeScanList(bytes, ToAnsi, list);
     if (result == ScanListResult::WrongSignature)
         AppMessageBox(ScanListLoadMessage(result, path));
     else if (result != ScanListResult::Loaded)

@@ -3,6 +3,9 @@
 #include "TestSupport.h"
 
 #include "app/ProcessGrid.h"
+#include "platform/AnsiText.h"
+#include "process/KillProcedure.h"
+#include "process/ProcessComponent.h"
 #include "process/ProcessNames.h"
 
 #include <gtest/gtest.h>
@@ -56,21 +59,6 @@ struct GridWindow {
         return it == ids.end() ? -1 : static_cast<int>(it - ids.begin());
     }
 
-    // A row of our own: name, id and path.
-    void AddRow(const std::string& name, const std::string& id = "1",
-                const std::string& path = "p") {
-        LVITEMA item{};
-        item.iItem = Rows();
-        const int row = static_cast<int>(
-            SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-        const std::string cells[] = {name, id, path};
-        for (int column = 1; column <= 3; ++column) {
-            LVITEMA text{};
-            text.iSubItem = column;
-            text.pszText = const_cast<char*>(cells[column - 1].c_str());
-            SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&text));
-        }
-    }
     void Select(int row) {
         LVITEMA item{};
         item.stateMask = LVIS_SELECTED;
@@ -85,6 +73,16 @@ struct GridWindow {
     HWND list;
     ProcessGrid grid;
 };
+
+// A row of our own, as a listing would give it.
+ProcessEntry Entry(const std::u16string& name, uint32_t id = 1) {
+    ProcessEntry entry;
+    entry.name = name;
+    entry.processId = id;
+    entry.creationTime = 1000 + id;
+    entry.path = u"p";
+    return entry;
+}
 
 // The list view's own font, before the grid replaces it.
 LOGFONTA FontOf(HWND window) {
@@ -184,7 +182,7 @@ TEST_F(ProcessGridTest, ListsAHelperWithItsIdThreadsPathAndIcon) {
     EXPECT_GT(std::atoi(window.Cell(row, 4).c_str()), 0);
     const std::string path = window.Cell(row, 3);
     EXPECT_EQ(path.rfind("C:\\", 0), 0u) << path;
-    EXPECT_TRUE(EqualsIgnoringAsciiCase(path, exe)) << path;
+    EXPECT_TRUE(EqualsIgnoringAsciiCase(FromAnsi(path), FromAnsi(exe))) << path;
     EXPECT_EQ(window.Cell(row, 0), "") << "the icon column has no text";
 
     // One icon per row that has one; the helper's own comes from its file.
@@ -210,6 +208,74 @@ TEST_F(ProcessGridTest, ListsAHelperWithItsIdThreadsPathAndIcon) {
             EXPECT_GE(window.Image(r), 0) << window.Cell(r, 3);
         }
     }
+}
+
+struct RecordingLog : KillLog {
+    std::vector<std::string> lines;
+    void Entry(const std::string& text) override { lines.push_back(text); }
+};
+
+struct NoQuestions : KillQuestions {
+    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind,
+                             const BannerValues&) override {
+        return false;
+    }
+    bool ConfirmForcedKill(const std::string&, const BannerValues&) override { return false; }
+};
+
+TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKilled) {
+    TestDirectory dir;
+    const std::u16string names[] = {dir.HelperName(u"Ab\u20AC"), dir.HelperName(u"\u65E5\u672C"),
+                                    dir.HelperName(std::u16string(110, u'x') + u"\u4E2D")};
+    std::vector<RunningProcess> helpers;
+    for (const std::u16string& name : names) {
+        helpers.emplace_back(dir.CopyFromBin("qw_closer.exe", name));
+        helpers.back().WaitForWindow();
+    }
+    grid.RefreshList();
+    for (size_t i = 0; i < helpers.size(); ++i) {
+        const int row = window.RowOf(helpers[i].Id());
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(window.Cell(row, 1), ToAnsi(names[i])) << "whole, in the ANSI code page";
+        EXPECT_EQ(window.Cell(row, 3).size(), dir.Path().size() + ToAnsi(names[i]).size());
+        EXPECT_GE(window.Image(row), 0);
+        window.Select(row);
+    }
+
+    ProcessComponent processes;
+    ASSERT_EQ(grid.CollectSelection(processes.Batch()), 3);
+    RecordingLog log;
+    NoQuestions questions;
+    EXPECT_EQ(processes.KillTargets(true, false, questions, log), 3);
+    for (const RunningProcess& helper : helpers)
+        EXPECT_TRUE(helper.WaitForExit(5000));
+    std::vector<std::string> expected;
+    for (int row = -1; (row = static_cast<int>(SendMessageA(window.list, LVM_GETNEXTITEM, row,
+                                                            LVNI_SELECTED))) >= 0;) {
+        expected.push_back(window.Cell(row, 1) + ": Start Killing Process");
+        expected.push_back(window.Cell(row, 1) + ": Kill Process using WM_CLOSE Message");
+    }
+    EXPECT_EQ(log.lines, expected);
+}
+
+TEST_F(ProcessGridTest, FiveHundredProcessesAreListedEachOnceInNameOrder) {
+    TestDirectory dir;
+    const std::string exe = dir.Helper("silent");
+    std::vector<RunningProcess> helpers;
+    for (int i = 0; i < 500; ++i)
+        helpers.emplace_back(exe);
+
+    const int rows = grid.RefreshList();
+    EXPECT_EQ(rows, window.Rows());
+    EXPECT_GE(rows, 500);
+    const Texts ids = window.Column(2);
+    for (const RunningProcess& helper : helpers) {
+        ASSERT_EQ(std::count(ids.begin(), ids.end(), std::to_string(helper.Id())), 1)
+            << helper.Id();
+        EXPECT_EQ(window.Cell(window.RowOf(helper.Id()), 1), dir.HelperName("silent"));
+    }
+    const Texts names = window.Column(1);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), LessIgnoringCase));
 }
 
 TEST_F(ProcessGridTest, RefreshSortsByNameIgnoringCaseAndClearsTheSelection) {
@@ -263,25 +329,27 @@ TEST_F(ProcessGridTest, HeaderClicksToggleTheDirectionAndTheIconColumnDoesNotSor
 }
 
 TEST_F(ProcessGridTest, NumbersSortByValueAndNamesByLowerCaseFolding) {
-    for (const char* id : {"10", "9", "100", "-3", "abc", " 7"})
-        window.AddRow("n", id);
+    ProcessSnapshot rows;
+    for (uint32_t id : {10, 9, 100, 7})
+        rows.push_back(Entry(u"n", id));
+    grid.Show(rows);
     grid.HeaderClicked(2);
-    EXPECT_EQ(window.Column(2), (Texts{"-3", "abc", " 7", "9", "10", "100"}));
+    EXPECT_EQ(window.Column(2), (Texts{"7", "9", "10", "100"}));
     grid.HeaderClicked(2);
-    EXPECT_EQ(window.Column(2), (Texts{"100", "10", "9", " 7", "abc", "-3"}));
+    EXPECT_EQ(window.Column(2), (Texts{"100", "10", "9", "7"}));
 
-    SendMessageA(window.list, LVM_DELETEALLITEMS, 0, 0);
     // '_' lies between the upper and the lower case letters: folding to lower case puts it first.
-    for (const char* name : {"b", "aB", "a_"})
-        window.AddRow(name);
+    grid.Show({Entry(u"b"), Entry(u"aB"), Entry(u"a_")});
     grid.HeaderClicked(1);
     EXPECT_EQ(window.Column(1), (Texts{"a_", "aB", "b"}));
 }
 
 TEST_F(ProcessGridTest, KillButtonNeedsASelectionWithoutSystemRows) {
-    for (const char* name :
-         {"System", "System Idle Process", "notepad.exe", "system", "winemine.exe"})
-        window.AddRow(name);
+    ProcessSnapshot rows;
+    for (const char16_t* name :
+         {u"System", u"System Idle Process", u"notepad.exe", u"system", u"winemine.exe"})
+        rows.push_back(Entry(name));
+    grid.Show(rows);
     struct Case {
         std::vector<int> rows;
         bool enabled;
@@ -320,30 +388,33 @@ TEST_F(ProcessGridTest, CollectSelectionTakesTheSelectedRowsInRowOrder) {
     std::sort(rows.begin(), rows.end());
 
     KillBatch batch;
-    batch.AddTarget("left over");
+    batch.AddTarget(u"left over");
     ASSERT_EQ(grid.CollectSelection(batch), 3);
     ASSERT_EQ(batch.Count(), 3);
     for (int i = 0; i < 3; ++i) {
         const KillTarget& target = batch.Targets()[static_cast<size_t>(i)];
-        EXPECT_EQ(target.name, window.Cell(rows[static_cast<size_t>(i)], 1));
+        EXPECT_EQ(ToAnsi(target.name), window.Cell(rows[static_cast<size_t>(i)], 1));
         EXPECT_EQ(std::to_string(target.ids[0]), window.Cell(rows[static_cast<size_t>(i)], 2));
+        EXPECT_NE(target.creationTimes[0], KillTarget::kFoundByName) << "as listed";
         EXPECT_EQ(target.ids[1], KillTarget::kEmpty);
-        EXPECT_EQ(target.path, window.Cell(rows[static_cast<size_t>(i)], 3));
-        EXPECT_EQ(target.path.rfind("C:\\", 0), 0u);
+        EXPECT_EQ(ToAnsi(target.path), window.Cell(rows[static_cast<size_t>(i)], 3));
+        EXPECT_EQ(target.path.rfind(u"C:\\", 0), 0u);
     }
 }
 
 TEST_F(ProcessGridTest, CollectSelectionStopsAtTheBatchCapacity) {
     const int rows = KillBatch::kMaxTargets + 5;
+    ProcessSnapshot entries;
     for (int i = 0; i < rows; ++i)
-        window.AddRow(std::to_string(i), std::to_string(1000 + i));
+        entries.push_back(Entry(u"n", static_cast<uint32_t>(1000 + i)));
+    grid.Show(entries);
     for (int i = 0; i < rows; ++i)
         window.Select(i);
 
     KillBatch batch;
     EXPECT_EQ(grid.CollectSelection(batch), KillBatch::kMaxTargets);
-    EXPECT_EQ(batch.Targets().back().name, "199");
     EXPECT_EQ(batch.Targets().back().ids[0], 1199);
+    EXPECT_EQ(batch.Targets().back().creationTimes[0], 2199u);
 }
 
 } // namespace
