@@ -7,7 +7,9 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 namespace {
 
@@ -16,6 +18,7 @@ constexpr const char* kColumnTitles[kColumns] = {"Icon", "Process Name", "Proces
                                                  "Path", "Handle Count", "Thread Count"};
 constexpr int kCellChars = 1024;
 constexpr int kIconSize = 32;
+constexpr int kCellMargin = 12; // the list view's padding around a cell's content
 
 std::string Decimal(uint32_t value) {
     char text[16];
@@ -29,21 +32,60 @@ LOGFONTA CurrentFont(HWND window) {
     return font;
 }
 
-// The texts of the rows in the sorted column, by the rows' item data.
+// The texts of the rows in the sorted column and their places in the last
+// pass, by the rows' item data.
 struct SortContext {
-    std::unordered_map<LPARAM, std::string_view> texts;
+    std::unordered_map<LPARAM, std::pair<std::string_view, size_t>> rows;
     const GridSortOrder& order;
 };
 
 int CALLBACK CompareRows(LPARAM a, LPARAM b, LPARAM context) noexcept {
     const auto& sort = *reinterpret_cast<const SortContext*>(context);
-    return sort.order.Compare(sort.texts.at(a), sort.texts.at(b));
+    const auto& [textA, placeA] = sort.rows.at(a);
+    const auto& [textB, placeB] = sort.rows.at(b);
+    const int order = sort.order.Compare(textA, textB);
+    // Equal cells keep the system's order, as a refill would have them.
+    return order != 0 ? order : (placeA < placeB ? -1 : (placeA > placeB ? 1 : 0));
+}
+
+std::array<std::string, kColumns> CellsOf(const ProcessEntry& entry) {
+    return {std::string(),      ToAnsi(entry.name),         Decimal(entry.processId),
+            ToAnsi(entry.path), Decimal(entry.handleCount), Decimal(entry.threadCount)};
+}
+
+void SetCell(HWND grid, int row, int column, const std::string& text) {
+    LVITEMA item{};
+    item.iSubItem = column;
+    item.pszText = const_cast<char*>(text.c_str());
+    SendMessageA(grid, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
 }
 
 } // namespace
 
 ProcessGrid::ProcessGrid(HWND listView, HICON defaultIcon)
     : grid_(listView), defaultIcon_(defaultIcon) {
+    Subclass(listView);
+}
+
+bool ProcessGrid::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+    if (message != WM_NOTIFY)
+        return false;
+    auto& header = *reinterpret_cast<NMHDR*>(lParam);
+    if (header.code != LVN_GETDISPINFOA && header.code != LVN_GETDISPINFOW)
+        return false;
+    // The two forms differ only in the text, which the grid holds itself.
+    LVITEMA& asked = reinterpret_cast<NMLVDISPINFOA&>(header).item;
+    if (!(asked.mask & LVIF_IMAGE) || asked.iSubItem != 0)
+        return false;
+    LVITEMA item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = asked.iItem;
+    SendMessageA(grid_, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    const auto row = rows_.find(item.lParam);
+    asked.iImage = row == rows_.end() ? -1 : ImageFor(row->second.entry);
+    asked.mask |= LVIF_DI_SETITEM; // asked once per row
+    result = 0;
+    return true;
 }
 
 void ProcessGrid::Setup(int fontWeight, int fontScale, COLORREF textColour) {
@@ -73,11 +115,12 @@ void ProcessGrid::Setup(int fontWeight, int fontScale, COLORREF textColour) {
                  reinterpret_cast<LPARAM>(processImages_.Get()));
     SendMessageA(grid_, LVM_SETIMAGELIST, LVSIL_SMALL,
                  reinterpret_cast<LPARAM>(processImages_.Get()));
+    defaultImage_ = ImageList_ReplaceIcon(processImages_.Get(), -1, defaultIcon_);
 }
 
 int ProcessGrid::ListProcesses() {
     WaitCursor wait;
-    const SnapshotResult snapshot = TakeProcessSnapshot();
+    const SnapshotResult snapshot = lister_.Take();
     // A failed pass leaves the grid empty.
     const int rows = Show(snapshot.entries);
     if (!snapshot.error.empty())
@@ -86,47 +129,110 @@ int ProcessGrid::ListProcesses() {
 }
 
 int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
-    SendMessageA(grid_, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(grid_, LVM_DELETEALLITEMS, 0, 0);
-    rows_.clear();
-    ImageList_RemoveAll(processImages_.Get());
-    int rows = 0;
-    for (const ProcessEntry& entry : snapshot) {
-        const LPARAM key = nextKey_++;
-        Row& shown = rows_[key];
-        shown.entry = entry;
-        shown.cells = {std::string(),      ToAnsi(entry.name),         Decimal(entry.processId),
-                       ToAnsi(entry.path), Decimal(entry.handleCount), Decimal(entry.threadCount)};
-        LVITEMA item{};
-        item.mask = LVIF_IMAGE | LVIF_PARAM;
-        item.iItem = rows;
-        item.iImage = AppendIcon(entry);
-        item.lParam = key;
-        const int row = static_cast<int>(
-            SendMessageA(grid_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-        if (row < 0) {
-            rows_.erase(key);
+    // The rows of this pass: known ones with the columns that changed, new ones apart.
+    std::unordered_map<LPARAM, std::vector<int>> changed;
+    std::vector<LPARAM> added;
+    std::map<Identity, LPARAM> keys;
+    for (size_t place = 0; place < snapshot.size(); ++place) {
+        const ProcessEntry& entry = snapshot[place];
+        const Identity identity{entry.processId, entry.creationTime};
+        const auto known = keys_.find(identity);
+        if (known == keys_.end() || keys.count(identity)) {
+            const LPARAM key = nextKey_++;
+            rows_[key] = Row{entry, CellsOf(entry), place};
+            keys.emplace(identity, key);
+            added.push_back(key);
             continue;
         }
-        for (int column = 1; column < kColumns; ++column) {
-            LVITEMA text{};
-            text.mask = LVIF_TEXT;
-            text.iItem = row;
-            text.iSubItem = column;
-            text.pszText = const_cast<char*>(shown.cells[column].c_str());
-            SendMessageA(grid_, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&text));
+        Row& row = rows_.at(known->second);
+        row.systemOrder = place;
+        if (!(row.entry == entry)) {
+            const auto cells = CellsOf(entry);
+            std::vector<int>& columns = changed[known->second];
+            for (int column = 1; column < kColumns; ++column) {
+                if (cells[column] != row.cells[column])
+                    columns.push_back(column);
+            }
+            row.entry = entry;
+            row.cells = cells;
         }
-        ++rows;
+        keys.emplace(identity, known->second);
     }
-    SendMessageA(grid_, WM_SETREDRAW, TRUE, 0);
-    return rows;
+
+    std::unordered_set<LPARAM> live;
+    for (const auto& [identity, key] : keys)
+        live.insert(key);
+    // Redrawing is held back only for rows coming or going: a changed cell
+    // repaints just itself.
+    rowsChanged_ = !added.empty() || live.size() != rows_.size();
+    if (rowsChanged_)
+        SendMessageA(grid_, WM_SETREDRAW, FALSE, 0);
+
+    // From the bottom up, so that the rows still to visit keep their places.
+    for (int index = static_cast<int>(SendMessageA(grid_, LVM_GETITEMCOUNT, 0, 0)) - 1; index >= 0;
+         --index) {
+        LVITEMA item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = index;
+        SendMessageA(grid_, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        if (!live.count(item.lParam)) {
+            SendMessageA(grid_, LVM_DELETEITEM, index, 0);
+            rows_.erase(item.lParam);
+            continue;
+        }
+        if (const auto columns = changed.find(item.lParam); columns != changed.end()) {
+            const Row& row = rows_.at(item.lParam);
+            for (int column : columns->second) {
+                SetCell(grid_, index, column, row.cells[column]);
+                SizeColumnIfOutgrown(column, row.cells[column]);
+            }
+        }
+    }
+    keys_ = std::move(keys);
+
+    for (const LPARAM key : added)
+        InsertRow(key, rows_.at(key));
+    if (rowsChanged_)
+        SizeColumns();
+
+    if (SendMessageA(grid_, LVM_GETSELECTEDCOUNT, 0, 0) > 0) {
+        LVITEMA none{};
+        none.stateMask = LVIS_SELECTED;
+        SendMessageA(grid_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(&none));
+    }
+    if (rowsChanged_)
+        SendMessageA(grid_, WM_SETREDRAW, TRUE, 0);
+    return static_cast<int>(SendMessageA(grid_, LVM_GETITEMCOUNT, 0, 0));
+}
+
+void ProcessGrid::InsertRow(LPARAM key, const Row& row) {
+    LVITEMA item{};
+    item.mask = LVIF_IMAGE | LVIF_PARAM;
+    item.iItem = static_cast<int>(SendMessageA(grid_, LVM_GETITEMCOUNT, 0, 0));
+    item.iImage = I_IMAGECALLBACK;
+    item.lParam = key;
+    const int index =
+        static_cast<int>(SendMessageA(grid_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    if (index < 0) {
+        keys_.erase({row.entry.processId, row.entry.creationTime});
+        rows_.erase(key);
+        return;
+    }
+    for (int column = 1; column < kColumns; ++column)
+        SetCell(grid_, index, column, row.cells[column]);
 }
 
 int ProcessGrid::RefreshList() {
+    const bool sortedByName = order_.column == 1 && order_.ascending;
     order_.Reset();
     const int rows = ListProcesses();
-    SizeColumns();
-    SortByColumn(1);
+    // Names never change under a process, so rows sorted by name stay so
+    // until rows come or go.
+    if (sortedByName && !rowsChanged_)
+        order_.SortBy(1);
+    else
+        SortByColumn(1);
     return rows;
 }
 
@@ -134,7 +240,9 @@ void ProcessGrid::SortByColumn(int column) {
     order_.SortBy(column);
     SortContext context{{}, order_};
     for (const auto& [key, row] : rows_)
-        context.texts.emplace(key, row.cells[static_cast<size_t>(column)]);
+        context.rows.emplace(
+            key,
+            std::pair{std::string_view(row.cells[static_cast<size_t>(column)]), row.systemOrder});
     SendMessageA(grid_, LVM_SORTITEMS, reinterpret_cast<WPARAM>(&context),
                  reinterpret_cast<LPARAM>(CompareRows));
 }
@@ -185,28 +293,42 @@ void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
 }
 
 void ProcessGrid::SizeColumns() {
-    for (int i = 0; i < kColumns; ++i)
+    // The icon column holds images only: sizing it from its rows would ask
+    // every row for its icon, so it is sized from its title and the icon size.
+    const auto title = static_cast<int>(
+        SendMessageA(grid_, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(kColumnTitles[0])));
+    SendMessageA(grid_, LVM_SETCOLUMNWIDTH, 0, std::max(title, kIconSize) + kCellMargin);
+    for (int i = 1; i < kColumns; ++i)
         SendMessageA(grid_, LVM_SETCOLUMNWIDTH, i, LVSCW_AUTOSIZE_USEHEADER);
 }
 
-int ProcessGrid::AppendIcon(const ProcessEntry& entry) {
-    HIMAGELIST images = processImages_.Get();
+void ProcessGrid::SizeColumnIfOutgrown(int column, const std::string& text) {
+    const auto width = static_cast<int>(
+        SendMessageA(grid_, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
+    if (width + kCellMargin > static_cast<int>(SendMessageA(grid_, LVM_GETCOLUMNWIDTH, column, 0)))
+        SendMessageA(grid_, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
+}
+
+int ProcessGrid::ImageFor(const ProcessEntry& entry) {
     switch (entry.icon) {
     case ProcessEntry::Icon::None:
         return -1;
-    case ProcessEntry::Icon::FromFile: {
-        SHFILEINFOW info{};
-        // The handle means nothing when the call fails: it may hold garbage then.
-        if (SHGetFileInfoW(AsWide(entry.path), 0, &info, sizeof info, SHGFI_ICON) && info.hIcon) {
-            UniqueIcon icon(info.hIcon);
-            return ImageList_ReplaceIcon(images, -1, icon.Get());
-        }
-        break;
-    }
     case ProcessEntry::Icon::Default:
+        return defaultImage_;
+    case ProcessEntry::Icon::FromFile:
         break;
     }
-    return ImageList_ReplaceIcon(images, -1, defaultIcon_);
+    if (const auto known = imagesByPath_.find(entry.path); known != imagesByPath_.end())
+        return known->second;
+    int image = defaultImage_;
+    SHFILEINFOW info{};
+    // The handle means nothing when the call fails: it may hold garbage then.
+    if (SHGetFileInfoW(AsWide(entry.path), 0, &info, sizeof info, SHGFI_ICON) && info.hIcon) {
+        UniqueIcon icon(info.hIcon);
+        image = ImageList_ReplaceIcon(processImages_.Get(), -1, icon.Get());
+    }
+    imagesByPath_.emplace(entry.path, image);
+    return image;
 }
 
 int ProcessGrid::NextSelected(int row) const {

@@ -52,12 +52,20 @@ std::vector<NativeProcessRecord> ParseProcessRecords(const uint8_t* buffer, size
     return records;
 }
 
+constexpr uint32_t kLargestStated = 64u << 20;
+
 std::optional<QueryBufferSize> NextQuerySize(QueryBufferSize current) {
-    constexpr uint32_t kLargestStated = 64u << 20;
     if (current.stated > kLargestStated / 2)
         return std::nullopt;
     const uint32_t stated = current.stated * 2;
     return QueryBufferSize{stated, static_cast<size_t>(stated) * 4};
+}
+
+std::optional<QueryBufferSize> QuerySizeFor(uint32_t needed) {
+    if (needed > kLargestStated / 5 * 4)
+        return std::nullopt;
+    const uint32_t stated = needed + needed / 4;
+    return QueryBufferSize{stated, stated};
 }
 
 ProcessEntry EntryFromRecord(const NativeProcessRecord& record) {

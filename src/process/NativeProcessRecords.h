@@ -35,6 +35,10 @@ inline constexpr QueryBufferSize kFirstQuerySize{131072, 524288};
 // allocated. Nothing once the stated length would pass 64 MiB: no real process
 // list is that large, and the query is not asked forever.
 std::optional<QueryBufferSize> NextQuerySize(QueryBufferSize current);
+// After a length mismatch that told the length needed: that much and a quarter
+// more for the processes that start before the next pass, which then asks
+// once. Nothing past 64 MiB.
+std::optional<QueryBufferSize> QuerySizeFor(uint32_t needed);
 
 // Ids 0 to 10 belong to the system and are never opened.
 inline bool IsSystemProcessId(uint32_t id) {

@@ -81,8 +81,16 @@ TEST(NativeProcessRecords, QueryGrowsByDoublingAndFourfoldAllocation) {
     EXPECT_LT(steps, 10) << "growth ends";
 }
 
+TEST(NativeProcessRecords, QueryToldTheLengthAsksForItWithRoomToGrow) {
+    const auto size = QuerySizeFor(400000);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->stated, 500000u);
+    EXPECT_EQ(size->allocated, 500000u);
+    EXPECT_FALSE(QuerySizeFor(60u << 20)) << "no real process list is that large";
+}
+
 TEST(NativeProcessRecords, RowsOfSystemIds) {
-    const auto idle = EntryFromRecord({.processId = 0, .threadCount = 4});
+    const auto idle = EntryFromRecord({.processId = 0, .threadCount = 4, .imageName = u""});
     EXPECT_EQ(idle.name, u"System Idle Process");
     EXPECT_EQ(idle.path, u" ");
     EXPECT_EQ(idle.threadCount, 4u);

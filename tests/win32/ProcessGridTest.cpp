@@ -1,5 +1,6 @@
 // The process grid on a real list view, filled from the real process list.
 
+#include "GridHost.h"
 #include "TestSupport.h"
 
 #include "app/ProcessGrid.h"
@@ -10,24 +11,25 @@
 
 #include <gtest/gtest.h>
 
+#include <shellapi.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-// A popup window with the grid's list view, as the main window's template makes it.
-struct GridWindow {
+// The grid in its window.
+struct GridWindow : GridHost {
     GridWindow()
-        : frame(CreateWindowExA(0, "STATIC", "grid test", WS_POPUP, 0, 0, 900, 600, nullptr,
-                                nullptr, nullptr, nullptr)),
-          list(CreateWindowExA(0, WC_LISTVIEWA, "",
-                               WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS,
-                               0, 0, 900, 600, frame, reinterpret_cast<HMENU>(1018), nullptr,
-                               nullptr)),
+        : GridHost("grid test", 0, 900, 600),
           grid(list, LoadIconA(nullptr, MAKEINTRESOURCEA(32512))) {}
-    ~GridWindow() { DestroyWindow(frame); }
 
     int Rows() const { return static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)); }
 
@@ -69,8 +71,6 @@ struct GridWindow {
         return static_cast<int>(SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0));
     }
 
-    HWND frame;
-    HWND list;
     ProcessGrid grid;
 };
 
@@ -80,7 +80,7 @@ ProcessEntry Entry(const std::u16string& name, uint32_t id = 1) {
     entry.name = name;
     entry.processId = id;
     entry.creationTime = 1000 + id;
-    entry.path = u"p";
+    entry.path.assign(1, u'p');
     return entry;
 }
 
@@ -185,21 +185,21 @@ TEST_F(ProcessGridTest, ListsAHelperWithItsIdThreadsPathAndIcon) {
     EXPECT_TRUE(EqualsIgnoringAsciiCase(FromAnsi(path), FromAnsi(exe))) << path;
     EXPECT_EQ(window.Cell(row, 0), "") << "the icon column has no text";
 
-    // One icon per row that has one; the helper's own comes from its file.
+    // One image for the default icon and at most one per image path.
     const auto images =
         reinterpret_cast<HIMAGELIST>(SendMessageA(window.list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
-    int withIcon = 0;
-    for (int r = 0; r < rows; ++r)
-        withIcon += window.Image(r) >= 0;
+    std::set<std::string> paths;
+    for (int r = 0; r < rows; ++r) {
+        if (window.Image(r) >= 0)
+            paths.insert(window.Cell(r, 3));
+    }
     EXPECT_GE(window.Image(row), 0);
-    EXPECT_EQ(ImageList_GetImageCount(images), withIcon);
+    const int held = ImageList_GetImageCount(images);
+    EXPECT_LE(held, static_cast<int>(1 + paths.size()));
 
-    // Refilling empties the image list first rather than adding to it.
+    // The shell is asked once per path: a refresh adds no image for the same processes.
     const int again = grid.RefreshList();
-    withIcon = 0;
-    for (int r = 0; r < again; ++r)
-        withIcon += window.Image(r) >= 0;
-    EXPECT_EQ(ImageList_GetImageCount(images), withIcon);
+    EXPECT_EQ(ImageList_GetImageCount(images), held);
 
     // Every row on drive C: has an icon: the default one where the shell has
     // none (Wine's built-in services have no file for it to read).
@@ -207,6 +207,142 @@ TEST_F(ProcessGridTest, ListsAHelperWithItsIdThreadsPathAndIcon) {
         if (window.Cell(r, 3).rfind("C:\\", 0) == 0) {
             EXPECT_GE(window.Image(r), 0) << window.Cell(r, 3);
         }
+    }
+}
+
+// The pixels of a 32 x 32 icon drawn over white.
+std::vector<COLORREF> Pixels(const std::function<void(HDC)>& draw) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all{0, 0, 32, 32};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    draw(dc);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+std::vector<COLORREF> ImagePixels(HIMAGELIST images, int image) {
+    return Pixels([&](HDC dc) { ImageList_Draw(images, image, dc, 0, 0, ILD_NORMAL); });
+}
+
+// An icon as an image list of the grid's kind holds it.
+std::vector<COLORREF> IconPixels(HICON icon) {
+    HIMAGELIST images = ImageList_Create(32, 32, ILC_COLOR32, 1, 1);
+    const int image = ImageList_ReplaceIcon(images, -1, icon);
+    auto pixels = ImagePixels(images, image);
+    ImageList_Destroy(images);
+    return pixels;
+}
+
+// The icon a row of this path should show: the shell's for a file on drive C:,
+// else the default one; none off drive C:.
+std::optional<std::vector<COLORREF>> ExpectedIcon(const ProcessEntry& entry, HICON defaultIcon) {
+    if (entry.icon == ProcessEntry::Icon::None)
+        return std::nullopt;
+    SHFILEINFOW info{};
+    if (entry.icon == ProcessEntry::Icon::FromFile &&
+        SHGetFileInfoW(AsWide(entry.path), 0, &info, sizeof info, SHGFI_ICON) && info.hIcon) {
+        auto pixels = IconPixels(info.hIcon);
+        DestroyIcon(info.hIcon);
+        return pixels;
+    }
+    return IconPixels(defaultIcon);
+}
+
+using Listed = std::tuple<std::string, std::string, std::string>; // id, name, path as shown
+
+std::set<Listed> Shown(const ProcessSnapshot& snapshot) {
+    std::set<Listed> shown;
+    for (const ProcessEntry& e : snapshot)
+        shown.emplace(std::to_string(e.processId), ToAnsi(e.name), ToAnsi(e.path));
+    return shown;
+}
+
+TEST_F(ProcessGridTest, RefreshAfterProcessesStartAndEndShowsTheSystemsProcessesWithTheirIcons) {
+    TestDirectory dir;
+    std::optional<RunningProcess> ending(std::in_place, dir.Helper("closer"));
+    RunningProcess staying(dir.Helper("stubborn"));
+    RunningProcess notepad("C:\\windows\\notepad.exe");
+    ending->WaitForWindow();
+    staying.WaitForWindow();
+    grid.RefreshList();
+    grid.HeaderClicked(2);
+    window.Select(0);
+
+    const DWORD endedId = ending->Id();
+    ending.reset();
+    RunningProcess started(dir.Helper("silent"));
+    // Other tests start and end processes meanwhile: the grid must hold every
+    // process listed both before and after its refresh, and only processes
+    // listed in one of the two.
+    const std::set<Listed> before = Shown(TakeProcessSnapshot().entries);
+    const int rows = grid.RefreshList();
+    const ProcessSnapshot after = TakeProcessSnapshot().entries;
+
+    std::set<Listed> inGrid;
+    for (int r = 0; r < rows; ++r)
+        inGrid.emplace(window.Cell(r, 2), window.Cell(r, 1), window.Cell(r, 3));
+    EXPECT_EQ(static_cast<int>(inGrid.size()), rows) << "each process once";
+    const std::set<Listed> listedAfter = Shown(after);
+    for (const Listed& listed : listedAfter) {
+        if (before.count(listed)) {
+            EXPECT_TRUE(inGrid.count(listed)) << std::get<1>(listed);
+        }
+    }
+    // A row listed in neither pass belongs to a process that lived only
+    // between them: its id is in neither.
+    std::set<std::string> ids;
+    for (const std::set<Listed>* pass : {&before, &listedAfter})
+        for (const Listed& listed : *pass)
+            ids.insert(std::get<0>(listed));
+    for (const Listed& row : inGrid) {
+        if (!before.count(row) && !listedAfter.count(row)) {
+            EXPECT_FALSE(ids.count(std::get<0>(row))) << std::get<1>(row);
+        }
+    }
+    EXPECT_LT(window.RowOf(endedId), 0);
+    EXPECT_GE(window.RowOf(started.Id()), 0);
+    EXPECT_GE(window.RowOf(notepad.Id()), 0);
+    EXPECT_EQ(window.SelectedCount(), 0);
+
+    // Sorted by name again, equal names in the system's order.
+    const Texts names = window.Column(1);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), LessIgnoringCase));
+    std::map<std::string, size_t> place;
+    for (size_t i = 0; i < after.size(); ++i)
+        place[std::to_string(after[i].processId)] = i;
+    for (int r = 1; r < rows; ++r) {
+        if (_stricmp(window.Cell(r - 1, 1).c_str(), window.Cell(r, 1).c_str()) == 0 &&
+            place.count(window.Cell(r - 1, 2)) && place.count(window.Cell(r, 2))) {
+            EXPECT_LT(place[window.Cell(r - 1, 2)], place[window.Cell(r, 2)]);
+        }
+    }
+
+    // Every row shows the icon of its own image.
+    const auto images =
+        reinterpret_cast<HIMAGELIST>(SendMessageA(window.list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+    const HICON defaultIcon = LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
+    for (const ProcessEntry& entry : after) {
+        const int row = window.RowOf(entry.processId);
+        if (row < 0)
+            continue;
+        const auto expected = ExpectedIcon(entry, defaultIcon);
+        if (!expected) {
+            EXPECT_EQ(window.Image(row), -1) << ToAnsi(entry.path);
+            continue;
+        }
+        ASSERT_GE(window.Image(row), 0) << ToAnsi(entry.path);
+        const int image = window.Image(row);
+        EXPECT_EQ(ImagePixels(images, image), *expected) << ToAnsi(entry.path);
     }
 }
 
@@ -226,7 +362,7 @@ struct NoQuestions : KillQuestions {
 TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKilled) {
     TestDirectory dir;
     const std::u16string names[] = {dir.HelperName(u"Ab\u20AC"), dir.HelperName(u"\u65E5\u672C"),
-                                    dir.HelperName(std::u16string(110, u'x') + u"\u4E2D")};
+                                    dir.HelperName(std::u16string(110, u'x').append(u"\u4E2D"))};
     std::vector<RunningProcess> helpers;
     for (const std::u16string& name : names) {
         helpers.emplace_back(dir.CopyFromBin("qw_closer.exe", name));
@@ -252,8 +388,10 @@ TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKil
     std::vector<std::string> expected;
     for (int row = -1; (row = static_cast<int>(SendMessageA(window.list, LVM_GETNEXTITEM, row,
                                                             LVNI_SELECTED))) >= 0;) {
-        expected.push_back(window.Cell(row, 1) + ": Start Killing Process");
-        expected.push_back(window.Cell(row, 1) + ": Kill Process using WM_CLOSE Message");
+        const std::string name = window.Cell(row, 1);
+        for (const char* step :
+             {": Start Killing Process", ": Kill Process using WM_CLOSE Message"})
+            expected.push_back(name + step);
     }
     EXPECT_EQ(log.lines, expected);
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <optional>
 
 namespace {
@@ -112,8 +114,10 @@ TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     EXPECT_EQ(grid.Cell(row, 3).rfind("C:\\qwtest\\", 0), 0u) << grid.Cell(row, 3);
     EXPECT_FALSE(IsWindowEnabled(program.Item(kKill))) << "nothing clicked yet";
 
+    // Processes of the tests running beside this one may push the row out of sight.
+    SendMessageA(program.Item(1018), LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
     ClickAt(CentreOf(grid.RowRect(row)));
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 10000));
     PostMessageA(program.Item(kKill), BM_CLICK, 0, 0);
 
     ASSERT_TRUE(helper.WaitForExit(10000));
