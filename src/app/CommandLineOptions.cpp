@@ -6,6 +6,7 @@ void CommandLineOptions::Reset() {
     targets->Clear();
     confirm = true;
     noSplash = false;
+    dropped = 0;
 }
 
 void CommandLineOptions::ParseParam(const std::u16string& param, bool isSwitch, bool) {
@@ -16,8 +17,14 @@ void CommandLineOptions::ParseParam(const std::u16string& param, bool isSwitch, 
             noSplash = true;
         return;
     }
-    // Names past the batch's 200 targets are not taken.
-    targets->AddTarget(TargetNameFromArgument(param));
+    if (!targets->AddTarget(TargetNameFromArgument(param)))
+        ++dropped;
+}
+
+std::string DroppedNamesEntry(int dropped) {
+    return "Command line: " + std::to_string(dropped) + " process name" +
+           (dropped == 1 ? "" : "s") + " past the first " + std::to_string(KillBatch::kMaxTargets) +
+           " not taken";
 }
 
 std::u16string TargetNameFromArgument(const std::u16string& param) {

@@ -15,7 +15,11 @@ class CommandLineOptions : public CommandLineInfo {
     KillBatch* targets;
     bool confirm = true;
     bool noSplash = false;
+    int dropped = 0; // names past the batch's 200 targets, which are not taken
 };
+
+// The log entry telling that names past the batch's 200 targets were not taken.
+std::string DroppedNamesEntry(int dropped);
 
 // A process name as given, with ".exe" appended unless it already holds ".EXE" in any case.
 std::u16string TargetNameFromArgument(const std::u16string& param);

@@ -5,6 +5,7 @@
 #include "app/WindowDataStore.h"
 #include "appearance/DialogBanner.h"
 #include "appearance/GridBackground.h"
+#include "appearance/OptionsDialog.h"
 #include "appearance/PictureFit.h"
 #include "appearance/TextureTable.h"
 #include "controls/OpenHyperlink.h"
@@ -153,8 +154,10 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
         if (code == STN_CLICKED)
             OpenProductPage();
         return true;
+    case kOptions:
+        OpenOptions();
+        return true;
     case kScanSettings: // the scan and kill settings open here
-    case kOptions:      // the appearance options open here
     case kAbout:        // the about box opens here
         return true;
     default:
@@ -191,6 +194,30 @@ void MainDialog::UpdateKillButton() {
 void MainDialog::ViewLog() {
     LogViewerDialog viewer(Handle(), log_, appearance_.Banner());
     viewer.DoModal();
+}
+
+void MainDialog::OpenOptions() {
+    OptionsDialog options(Handle(), appearance_);
+    if (options.DoModal() != IDOK)
+        return;
+    appearance_ = options.Settings();
+    WriteAppearance(appearance_);
+    ApplyAppearance();
+}
+
+void MainDialog::ApplyAppearance() {
+    banner_.SetTitleColour(appearance_.bannerTitleColour);
+    banner_.SetCaptionColour(appearance_.bannerSubTitleColour);
+    banner_.LoadTexture(TextureResourceId(static_cast<int>(appearance_.bannerTextureNdx)));
+    banner_.SetBackgroundMode(kBannerTexture);
+    InvalidateRect(banner_.Handle(), nullptr, TRUE);
+    grid_->SetTextColour(appearance_.gridTextColour);
+    grid_->SetFontMetrics(FontWeightOfIndex(appearance_.fontWeightIndex),
+                          FontScaleOfIndex(appearance_.fontSizeIndex));
+    RebuildGridBackground(Item(kGrid), static_cast<int>(appearance_.gridTextureNdx));
+    // The backdrop around the grid wears the grid texture too.
+    reloadTexture_ = true;
+    InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void MainDialog::OpenProductPage() {

@@ -42,6 +42,8 @@ class MainDialog : public ResizingDialog {
     void RefreshList();
     void UpdateKillButton();
     void ViewLog();
+    void OpenOptions();
+    void ApplyAppearance();
     void OpenProductPage();
     void OnTick();
     void Apply(const ScanActions& actions);
@@ -60,7 +62,7 @@ class MainDialog : public ResizingDialog {
     std::array<ShadeButton, 7> buttons_;
     GradientProgress progress_;
     UniqueGdiObject boldFont_;
-    Appearance appearance_{};
+    AppearanceSettings appearance_{};
     ResourcePicture backdrop_;
     SIZE tile_{};
     bool reloadTexture_ = true;

@@ -24,6 +24,8 @@ BOOL QuellwardenApp::InitInstance() {
 
     CommandLineOptions options(processes.Batch());
     ParseCommandLine(options);
+    if (options.dropped > 0)
+        eventLog_.Write(DroppedNamesEntry(options.dropped), true);
 
     DialogQuestions questions;
     if (processes.Batch().Count() > 0) {
@@ -32,6 +34,7 @@ BOOL QuellwardenApp::InitInstance() {
         processes.KillTargets(options.confirm, true, questions, eventLog_);
     } else {
         ShowSplash();
+        eventLog_.ReportLoss(); // the start line, before the window opens
         MainDialog main(eventLog_, questions);
         main.DoModal();
     }

@@ -17,6 +17,9 @@ struct SettingInfo {
     uint32_t validCount;   // a stored DWORD from 0 to validCount - 1 is meaningful; 0: any value
 };
 
+// A colour is 0x00BBGGRR: a high byte set makes it a palette entry or no colour at all.
+inline constexpr uint32_t kColourCount = 1u << 24;
+
 // The table's order: the seven appearance values in the order they are read and written.
 enum class Setting {
     BannerTitleColour,
@@ -36,9 +39,9 @@ inline constexpr std::array<int32_t, 5> kFontWeights = {200, 400, 600, 700, 800}
 inline constexpr std::array<int32_t, 4> kFontScales = {10, 12, 15, 18}; // tenths of the base height
 
 inline constexpr std::array<SettingInfo, 11> kSettings = {{
-    {"BannerTitleColour", SettingType::Dword, 0x008B0000, 0},
-    {"BannerSubTitleColour", SettingType::Dword, 0, 0},
-    {"GridTextColour", SettingType::Dword, 0, 0},
+    {"BannerTitleColour", SettingType::Dword, 0x008B0000, kColourCount},
+    {"BannerSubTitleColour", SettingType::Dword, 0, kColourCount},
+    {"GridTextColour", SettingType::Dword, 0, kColourCount},
     {"BannerTextureNdx", SettingType::Dword, 2, kTextureCount},
     {"GridTextureNdx", SettingType::Dword, 10, kTextureCount},
     {"GridTextFontWeight", SettingType::Dword, 1, kFontWeights.size()},

@@ -43,6 +43,34 @@ void Centre(HWND window) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Placements are in workspace coordinates, which start at the top left of the primary
+// monitor's work area: this is where that lies on the screen.
+POINT WorkspaceOrigin() {
+    MONITORINFO primary{};
+    primary.cbSize = sizeof primary;
+    GetMonitorInfoA(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
+    return {primary.rcWork.left - primary.rcMonitor.left,
+            primary.rcWork.top - primary.rcMonitor.top};
+}
+
+// A stored rectangle put where it can be seen: on the work area of the monitor nearest to
+// it, and never smaller than the window is now (its template size, which is its minimum).
+Rect OnNearestMonitor(HWND window, const Rect& stored) {
+    const POINT origin = WorkspaceOrigin();
+    const Point centre = NearestPointOf(stored);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(
+        MonitorFromPoint({centre.x + origin.x, centre.y + origin.y}, MONITOR_DEFAULTTONEAREST),
+        &monitor);
+    const RECT& work = monitor.rcWork;
+    const Rect area{work.left - origin.x, work.top - origin.y, work.right - origin.x,
+                    work.bottom - origin.y};
+    RECT now;
+    GetWindowRect(window, &now);
+    return FitIntoArea(stored, area, {now.right - now.left, now.bottom - now.top});
+}
+
 } // namespace
 
 void SaveWindowData(HWND window) {
@@ -68,7 +96,9 @@ bool RestoreWindowData(HWND window) {
         const auto parsed = ParseWindowData(text);
         if (!parsed)
             return false;
-        placement = ToSystem(PlacementToRestore(*parsed));
+        WindowPlacement restored = PlacementToRestore(*parsed);
+        restored.normalPosition = OnNearestMonitor(window, restored.normalPosition);
+        placement = ToSystem(restored);
     }
     SetWindowPlacement(window, &placement);
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/DecimalPrefix.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -79,4 +80,39 @@ WindowPlacement PlacementToRestore(WindowPlacement stored) {
                          ? WindowPlacement::kShowMaximized
                          : WindowPlacement::kShowNormal;
     return stored;
+}
+
+namespace {
+
+// One side of the fit: the start and the length along one axis, in 64 bits so that the
+// extremes of 32-bit corners cannot overflow.
+void FitAxis(int64_t& start, int64_t& length, int64_t areaStart, int64_t areaLength,
+             int64_t minimum) {
+    length = std::clamp<int64_t>(std::max<int64_t>(length, minimum), 1, areaLength);
+    start = std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+} // namespace
+
+Rect FitIntoArea(const Rect& stored, const Rect& area, Size minimum) {
+    const int64_t areaWidth = int64_t{area.right} - area.left;
+    const int64_t areaHeight = int64_t{area.bottom} - area.top;
+    if (areaWidth <= 0 || areaHeight <= 0)
+        return stored;
+    int64_t left = stored.left;
+    int64_t top = stored.top;
+    int64_t width = int64_t{stored.right} - stored.left;
+    int64_t height = int64_t{stored.bottom} - stored.top;
+    FitAxis(left, width, area.left, areaWidth, minimum.cx);
+    FitAxis(top, height, area.top, areaHeight, minimum.cy);
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
+            static_cast<int>(top + height)};
+}
+
+Point NearestPointOf(const Rect& rect) {
+    static constexpr int64_t kReach = 1'000'000'000;
+    const auto centre = [](int64_t low, int64_t high) {
+        return static_cast<int>(std::clamp((low + high) / 2, -kReach, kReach));
+    };
+    return {centre(rect.left, rect.right), centre(rect.top, rect.bottom)};
 }

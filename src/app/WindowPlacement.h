@@ -36,3 +36,12 @@ WindowPlacement PlacementToSave(WindowPlacement current, bool maximised);
 // What is applied on start: the stored showCmd is ignored so the window never starts
 // minimised; it opens maximised when it was closed so.
 WindowPlacement PlacementToRestore(WindowPlacement stored);
+
+// The stored normal rectangle made visible in area, the work area of the monitor nearest to
+// it, in the same coordinates: grown to the window's minimum size, shrunk to the area where
+// it is larger, moved in where it lies outside. Any 32-bit corners are taken.
+Rect FitIntoArea(const Rect& stored, const Rect& area, Size minimum);
+
+// The rectangle's centre, kept within a billion of the origin so that the caller can shift
+// it to other coordinates and look up the monitor nearest to it.
+Point NearestPointOf(const Rect& rect);

@@ -63,6 +63,10 @@ void ExtPictButton::Draw(HDC dc, const RECT& rect, UINT state) const {
     // than complaining again on every paint.
     if (picture_.IsLoaded())
         picture_.Draw(dc, face);
+    if (selected_ && Handle() && GetFocus() == GetParent(Handle())) {
+        RECT mark = Shrunk(face, 2);
+        DrawFocusRect(dc, &mark);
+    }
     if (!enabled_) {
         for (const Point& dot : DisabledCellDots({face.left, face.top, face.right, face.bottom}))
             SetPixel(dc, dot.x, dot.y, kDisabledDot);

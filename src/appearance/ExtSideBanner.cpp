@@ -13,13 +13,6 @@ constexpr Colour kColour1 = 0x00FFFFFF;
 constexpr Colour kColour2 = 0x00C08080;
 constexpr Colour kEdgeColour = 0x00000000;
 
-Rect FromRECT(const RECT& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-RECT ToRECT(const Rect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
 void RegisterBannerClass() {
     WNDCLASSA windowClass{};
     if (GetClassInfoA(GetModuleHandleA(nullptr), kClassName, &windowClass))
@@ -56,11 +49,6 @@ bool ShownNormal(HWND window) {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     return !GetWindowPlacement(window, &placement) || placement.showCmd == SW_SHOWNORMAL;
-}
-
-void FillSolid(HDC dc, const RECT& rect, Colour colour) {
-    UniqueGdiObject brush(CreateSolidBrush(colour));
-    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
 }
 
 } // namespace

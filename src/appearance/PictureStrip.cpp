@@ -131,6 +131,8 @@ void PictureStrip::MoveCells() {
 }
 
 void PictureStrip::CellPicked(int id) {
+    // The keys go on from the cell the mouse picked.
+    SetFocus(Handle());
     if (ExtPictButton* previous = Cell(selected_)) {
         previous->SetSelected(false);
         InvalidateRect(previous->Handle(), nullptr, FALSE);
@@ -139,8 +141,51 @@ void PictureStrip::CellPicked(int id) {
     SendMessageA(GetParent(Handle()), kTexturePicked, static_cast<WPARAM>(Id()), selected_);
 }
 
+void PictureStrip::PickWithKey(WPARAM key) {
+    if (count_ == 0)
+        return;
+    int index = selected_;
+    switch (key) {
+    case VK_LEFT:
+        index = std::max(index - 1, 0);
+        break;
+    case VK_RIGHT:
+        index = std::min(index + 1, count_ - 1);
+        break;
+    case VK_HOME:
+        index = 0;
+        break;
+    case VK_END:
+        index = count_ - 1;
+        break;
+    default:
+        return;
+    }
+    // The picked cell scrolls into view.
+    const int shown = std::max(ClientRect(Handle()).Width() / cellSize_, 1);
+    if (index < position_)
+        ScrollTo(index);
+    else if (index >= position_ + shown)
+        ScrollTo(index - shown + 1);
+    // As a click does: the strip first drops the old selection, then the cell takes it.
+    CellPicked(ExtPictButton::kFirstId + index);
+    cells_[index].SetSelected(true);
+    InvalidateRect(cells_[index].Handle(), nullptr, FALSE);
+}
+
 LRESULT PictureStrip::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+        PickWithKey(wParam);
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        // The selected cell shows whether the keys reach the strip.
+        if (ExtPictButton* cell = Cell(selected_))
+            InvalidateRect(cell->Handle(), nullptr, FALSE);
+        break;
     case WM_PAINT: {
         const bool resized = LayOut();
         { PaintScope paint(Handle()); }

@@ -2,7 +2,7 @@
 // The texture selector: a row of square picture cells over a static control of a
 // dialog template, as many shown as fit in its visible width, scrolled cell by cell
 // with a thin scroll bar along its bottom. A click on a cell selects it and tells the
-// owner which index was picked.
+// owner which index was picked. With the focus, the arrow keys pick too.
 
 #include "appearance/ExtPictButton.h"
 #include "platform/Control.h"
@@ -51,6 +51,8 @@ class PictureStrip : public Control {
     void SetMaximum(int maximum);
     void MoveCells();
     void CellPicked(int id);
+    // Left and right pick the neighbouring cell, Home and End the first and the last.
+    void PickWithKey(WPARAM key);
 
     std::unique_ptr<ExtPictButton[]> cells_;
     int count_ = 0;

@@ -11,11 +11,6 @@ RECT ToRect(const Rect& r) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-    const UniqueGdiObject brush(CreateSolidBrush(colour));
-    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
-}
-
 // A one-pixel frame, its top and left edges in one colour, its bottom and right in another.
 void Frame3d(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
     FillSolid(dc, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
@@ -47,6 +42,7 @@ bool FlatButton::Subclass(HWND button) {
         return false;
     const LONG_PTR style = GetWindowLongPtrA(button, GWL_STYLE);
     default_ = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    checkBox_ = (style & BS_TYPEMASK) == BS_CHECKBOX || (style & BS_TYPEMASK) == BS_AUTOCHECKBOX;
     SetWindowLongPtrA(button, GWL_STYLE, (style & ~BS_TYPEMASK) | BS_OWNERDRAW);
     Repaint();
     return true;
@@ -93,13 +89,42 @@ void FlatButton::SetTransparent(bool transparent) {
     Repaint();
 }
 
+void FlatButton::SetColour(StateColour which, COLORREF colour) {
+    colours_[static_cast<size_t>(which)] = colour;
+    Repaint();
+}
+
+COLORREF FlatButton::GetColour(StateColour which) const {
+    const COLORREF colour = colours_[static_cast<size_t>(which)];
+    if (colour != kSystemColour)
+        return colour;
+    // Even entries are backgrounds, odd ones captions.
+    return GetSysColor(static_cast<size_t>(which) % 2 ? COLOR_BTNTEXT : COLOR_BTNFACE);
+}
+
+COLORREF FlatButton::StateColourOf(const ItemState& state, bool text) const {
+    const int first = state.mouseOver || state.pressed ? 0 : state.focused ? 2 : 4;
+    return GetColour(static_cast<StateColour>(first + (text ? 1 : 0)));
+}
+
+void FlatButton::SetCheck(bool checked) {
+    if (checked == checked_)
+        return;
+    checked_ = checked;
+    Repaint();
+}
+
 void FlatButton::Repaint() {
     if (Handle())
         InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-bool FlatButton::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+bool FlatButton::OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
+    case WM_COMMAND:
+        if (checkBox_ && HIWORD(wParam) == BN_CLICKED)
+            SetCheck(!checked_);
+        return false; // the parent hears of the click too
     case WM_DRAWITEM:
         Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         result = TRUE;
@@ -140,7 +165,14 @@ LRESULT FlatButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
         Repaint();
         return Default(message, wParam, lParam);
+    case BM_SETCHECK:
+        SetCheck(wParam == BST_CHECKED);
+        return 0;
+    case BM_GETCHECK:
+        return checked_ ? BST_CHECKED : BST_UNCHECKED;
     case WM_GETDLGCODE:
+        if (checkBox_)
+            return Default(message, wParam, lParam) & ~(DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
         // An owner-drawn button is no push button to the dialog manager unless it says so;
         // then Enter and the focus moving between buttons find the default one.
         return Default(message, wParam, lParam) |
@@ -174,7 +206,8 @@ void FlatButton::Draw(const DRAWITEMSTRUCT& item) {
         return;
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
     const ItemState state{{0, 0, width, height},
-                          (item.itemState & ODS_SELECTED) != 0,
+                          (item.itemState & ODS_SELECTED) != 0 || (checkBox_ && checked_),
+                          (item.itemState & ODS_FOCUS) != 0,
                           disabled,
                           mouseOver_ && !disabled};
     HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(Handle(), WM_GETFONT, 0, 0));
@@ -202,7 +235,7 @@ void FlatButton::DrawItem(HDC dc, const ItemState& state) {
 }
 
 void FlatButton::DrawBackground(HDC dc, const ItemState& state) {
-    FillSolid(dc, state.rect, GetSysColor(COLOR_BTNFACE));
+    FillSolid(dc, state.rect, StateColourOf(state, false));
 }
 
 // The parent paints its own background into the button's place, whatever it is made of
@@ -251,7 +284,7 @@ void FlatButton::DrawCaption(HDC dc, const ItemState& state, const std::string& 
         DrawTextA(dc, caption.c_str(), -1, &lower, kFormat);
         SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
     } else {
-        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        SetTextColor(dc, StateColourOf(state, true));
     }
     DrawTextA(dc, caption.c_str(), -1, &place, kFormat);
 }

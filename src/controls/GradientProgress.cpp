@@ -15,11 +15,6 @@ RECT ToRect(const Rect& r) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-    const UniqueGdiObject brush(CreateSolidBrush(colour));
-    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
-}
-
 } // namespace
 
 void GradientProgress::SetRange(int lower, int upper) {

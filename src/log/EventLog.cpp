@@ -4,11 +4,11 @@
 #include "platform/AppMessageBox.h"
 #include "platform/Handle.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/SystemError.h"
 
 #include <oleauto.h>
 
 #include <ctime>
-#include <vector>
 
 namespace {
 
@@ -51,14 +51,27 @@ void EventLog::Open(const std::string& fileName, bool timeStamps, const std::str
 }
 
 void EventLog::Write(const std::string& text, bool stamp) {
+    const std::string line = EntryLine(timeStamps_ && stamp ? NowStamp() : std::string(), text);
     UniqueFile file(CreateFileA(logPath_.c_str(), FILE_APPEND_DATA, kShareAll, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file)
-        return;
-    const std::string line = EntryLine(timeStamps_ && stamp ? NowStamp() : std::string(), text);
     DWORD written = 0;
-    WriteFile(file.Get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    FlushFileBuffers(file.Get());
+    const bool kept =
+        file &&
+        WriteFile(file.Get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr) &&
+        written == line.size();
+    if (!kept && lossError_ == ERROR_SUCCESS) {
+        const DWORD error = GetLastError();
+        lossError_ = error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT;
+    }
+    if (file)
+        FlushFileBuffers(file.Get());
+}
+
+void EventLog::ReportLoss() {
+    if (lossError_ == ERROR_SUCCESS || lossReported_)
+        return;
+    lossReported_ = true;
+    AppMessageBox(LogLossMessage(logPath_, SystemErrorLine(lossError_)), MB_OK | MB_ICONSTOP);
 }
 
 void EventLog::Reset() {
@@ -80,15 +93,23 @@ void EventLog::LoadInto(HWND window) const {
     UniqueFile file(CreateFileA(logPath_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.Get(), &size) || size.HighPart != 0) {
+    if (!file || !GetFileSizeEx(file.Get(), &size)) {
         SetWindowTextA(window, "Error Opening Log file !!!!");
         return;
     }
-    std::vector<char> text(size.LowPart + 1, '\0');
+    // A long log is shown by its end, which is read alone.
+    const auto length = static_cast<uint64_t>(size.QuadPart);
+    LARGE_INTEGER start{};
+    start.QuadPart = static_cast<LONGLONG>(LogViewStart(length));
+    std::string tail(static_cast<size_t>(length - LogViewStart(length)), '\0');
     DWORD read = 0;
-    ReadFile(file.Get(), text.data(), size.LowPart, &read, nullptr);
-    text[read] = '\0';
-    SetWindowTextA(window, text.data());
+    if (!SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN) ||
+        !ReadFile(file.Get(), tail.data(), static_cast<DWORD>(tail.size()), &read, nullptr)) {
+        SetWindowTextA(window, "Error Opening Log file !!!!");
+        return;
+    }
+    tail.resize(read);
+    SetWindowTextA(window, LogViewText(tail, length).c_str());
 }
 
 void EventLog::ConfirmAndClear(HWND window) {

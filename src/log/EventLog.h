@@ -14,7 +14,7 @@ class EventLog : public KillLog {
     // Writes the start line; a missing file is created first.
     void Open(const std::string& fileName, bool timeStamps, const std::string& title);
     // Appends one line, time-stamped when both the log and stamp ask for it.
-    // An entry that cannot be written is dropped.
+    // An entry that cannot be written is dropped, and the loss kept for ReportLoss.
     void Write(const std::string& text, bool stamp);
     // Empties the file (creating it when missing).
     void Reset();
@@ -24,6 +24,8 @@ class EventLog : public KillLog {
     void ConfirmAndClear(HWND window);
 
     void Entry(const std::string& text) override { Write(text, true); }
+    // Tells the user, once a run, that entries were lost, naming the file and the cause.
+    void ReportLoss() override;
 
     const std::string& LogPath() const { return logPath_; }
 
@@ -32,4 +34,6 @@ class EventLog : public KillLog {
 
     std::string logPath_;
     bool timeStamps_ = false;
+    DWORD lossError_ = ERROR_SUCCESS; // why the first lost entry was lost
+    bool lossReported_ = false;
 };

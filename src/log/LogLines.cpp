@@ -30,3 +30,19 @@ std::string WithCrLf(const std::string& text) {
     }
     return out;
 }
+
+std::string LogLossMessage(const std::string& path, const std::string& reason) {
+    return "Unable to write to the log file " + path + " !!! " + reason +
+           " Kills go on, but the steps that cannot be written are not logged ...";
+}
+
+std::string LogViewText(std::string_view tail, uint64_t size) {
+    if (LogViewStart(size) == 0)
+        return std::string(tail);
+    const size_t lineEnd = tail.find('\n');
+    const std::string_view whole =
+        lineEnd == std::string_view::npos ? tail : tail.substr(lineEnd + 1);
+    return "The log file is " + std::to_string(size >> 10) + " KB long: only its last " +
+           std::to_string(whole.size() >> 10) + " KB are shown here ...\r\n\r\n" +
+           std::string(whole);
+}

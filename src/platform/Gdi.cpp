@@ -33,3 +33,8 @@ MemorySurface::~MemorySurface() {
     if (previous_)
         SelectObject(dc_.Get(), previous_);
 }
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
+    const UniqueGdiObject brush(CreateSolidBrush(colour));
+    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
+}

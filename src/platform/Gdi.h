@@ -1,6 +1,7 @@
 #pragma once
 // Owners for GDI objects and device contexts.
 
+#include "platform/Geometry.h"
 #include "platform/Handle.h"
 
 #include <cstdint>
@@ -16,6 +17,15 @@ struct MemoryDcTraits {
 
 using UniqueGdiObject = ScopedHandle<HGDIOBJ, GdiObjectTraits>;
 using UniqueMemoryDc = ScopedHandle<HDC, MemoryDcTraits>;
+
+inline Rect FromRECT(const RECT& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+inline RECT ToRECT(const Rect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
 
 // Selects an object into a DC for its lifetime and puts the previous one back.
 class SelectionScope {

@@ -10,3 +10,10 @@ std::string SystemErrorText(DWORD code) {
     LocalFree(text);
     return message;
 }
+
+std::string SystemErrorLine(DWORD code) {
+    std::string text = SystemErrorText(code);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}

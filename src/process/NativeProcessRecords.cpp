@@ -45,7 +45,8 @@ std::vector<NativeProcessRecord> ParseProcessRecords(const uint8_t* buffer, size
         records.push_back(std::move(entry));
 
         const uint32_t next = ReadAt<uint32_t>(record + kNextEntryOffset);
-        if (next == 0 || next > size - offset)
+        // A next record that starts inside this one is no record of its own.
+        if (next < kRecordMinimum || next > size - offset)
             break;
         offset += next;
     }

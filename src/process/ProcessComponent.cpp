@@ -40,9 +40,11 @@ ProcessComponent::ProcessComponent()
 
 int ProcessComponent::KillTargets(bool confirm, bool resolveByName, KillQuestions& questions,
                                   KillLog& log) {
-    if (!kernel_)
-        return 0;
-    return ::KillTargets(batch_, KillEnvironment{*this, questions, log}, confirm, resolveByName);
+    const int ended = kernel_ ? ::KillTargets(batch_, KillEnvironment{*this, questions, log},
+                                              confirm, resolveByName)
+                              : 0;
+    log.ReportLoss();
+    return ended;
 }
 
 int ProcessComponent::ResolveTargetIdsOf(KillBatch& batch) {

@@ -108,6 +108,8 @@ void AppendString(std::vector<uint8_t>& out, std::string_view text) {
 } // namespace
 
 ScanListResult DecodeScanList(std::span<const uint8_t> file, WideToAnsi toAnsi, ScanList& list) {
+    if (file.empty())
+        return ScanListResult::Empty;
     ArchiveReader reader(file);
     std::string signature;
     if (!reader.ReadString(signature, toAnsi))
@@ -124,10 +126,11 @@ ScanListResult DecodeScanList(std::span<const uint8_t> file, WideToAnsi toAnsi, 
             return ScanListResult::EndOfFile;
     }
     // Everything that walks the names relies on the count.
-    read.count = std::clamp(read.count, 0, ScanList::kMaxNames);
+    const int32_t stored = read.count;
+    read.count = std::clamp(stored, 0, ScanList::kMaxNames);
     read.active = read.autoStart;
     list = read;
-    return ScanListResult::Loaded;
+    return stored == read.count ? ScanListResult::Loaded : ScanListResult::CountOutOfRange;
 }
 
 std::vector<uint8_t> EncodeScanList(const ScanList& list) {
@@ -141,14 +144,25 @@ std::vector<uint8_t> EncodeScanList(const ScanList& list) {
     return file;
 }
 
-std::string ScanListLoadMessage(ScanListResult result, const std::string& path) {
+std::string ScanListLoadMessage(ScanListResult result, const std::string& path,
+                                const ScanList& list, uint64_t size) {
+    constexpr char kUnable[] = " Unable to Load Scan and Kill List ...";
     switch (result) {
-    case ScanListResult::WrongSignature:
-        return "Invalid Scan and Kill File Signature !!! Unable to Load Scan and Kill List ...";
-    case ScanListResult::EndOfFile:
-        return "An attempt was made to access " + path + " past its end.";
     case ScanListResult::Loaded:
         break;
+    case ScanListResult::CountOutOfRange:
+        return path + ": the number of names stored in the file lies outside 0 to " +
+               std::to_string(ScanList::kMaxNames) + "; the list is read with " +
+               std::to_string(list.count) + " names.";
+    case ScanListResult::WrongSignature:
+        return "Invalid Scan and Kill File Signature !!! Unable to Load Scan and Kill List ...";
+    case ScanListResult::Empty:
+        return path + " is empty !!!" + kUnable;
+    case ScanListResult::EndOfFile:
+        return "An attempt was made to access " + path + " past its end.";
+    case ScanListResult::TooLarge:
+        return path + " is " + std::to_string(size) + " bytes long, more than the " +
+               std::to_string(kLargestScanListFile >> 20) + " MiB a scan list can be !!!" + kUnable;
     }
     return {};
 }

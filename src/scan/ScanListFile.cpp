@@ -13,23 +13,22 @@ namespace {
 
 // The file error told the way the system words it, with the file named.
 void ReportFileError(const std::string& path, DWORD error) {
-    std::string reason = SystemErrorText(error);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r'))
-        reason.pop_back();
-    AppMessageBox(path + ": " + reason, MB_OK | MB_ICONSTOP);
+    AppMessageBox(path + ": " + SystemErrorLine(error), MB_OK | MB_ICONSTOP);
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+// Reads the file whole when it is not larger than a scan list can be; size is its length.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t& size) {
     UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.Get(), &size)) {
+    LARGE_INTEGER length{};
+    if (!file || !GetFileSizeEx(file.Get(), &length)) {
         ReportFileError(path, GetLastError());
         return false;
     }
-    // A scan list is a few kilobytes; anything past 16 MiB is no scan list.
-    constexpr LONGLONG kLargest = 16 << 20;
-    bytes.resize(static_cast<size_t>(size.QuadPart < kLargest ? size.QuadPart : kLargest));
+    size = static_cast<uint64_t>(length.QuadPart);
+    if (size > kLargestScanListFile)
+        return true;
+    bytes.resize(static_cast<size_t>(size));
     DWORD read = 0;
     if (!ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) {
         ReportFileError(path, GetLastError());
@@ -54,13 +53,19 @@ void LoadScanList(const std::string& path, ScanList& list) {
         return;
     }
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes))
+    uint64_t size = 0;
+    if (!ReadWholeFile(path, bytes, size))
         return;
-    const ScanListResult result = DecodeScanList(bytes, ToAnsi, list);
-    if (result == ScanListResult::WrongSignature)
-        AppMessageBox(ScanListLoadMessage(result, path));
-    else if (result != ScanListResult::Loaded)
-        AppMessageBox(ScanListLoadMessage(result, path), MB_OK | MB_ICONSTOP);
+    const ScanListResult result = size > kLargestScanListFile
+                                      ? ScanListResult::TooLarge
+                                      : DecodeScanList(bytes, ToAnsi, list);
+    if (result == ScanListResult::Loaded)
+        return;
+    // A damaged file is an error; a foreign one or a count put right is a warning.
+    const bool damaged = result == ScanListResult::Empty || result == ScanListResult::EndOfFile ||
+                         result == ScanListResult::TooLarge;
+    AppMessageBox(ScanListLoadMessage(result, path, list, size),
+                  damaged ? MB_OK | MB_ICONSTOP : MB_OK);
 }
 
 bool SaveScanList(const std::string& path, const ScanList& list) {

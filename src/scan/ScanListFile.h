@@ -9,8 +9,10 @@
 std::string ScanListPath();
 
 // Fills list from the file. A missing file leaves the defaults silently; a file
-// of another format, a damaged or unreadable one is reported in a message box
-// naming it, and the list keeps the values it had. The file is never changed.
+// of another format, an empty, damaged, unreadable or too large one is reported
+// in a message box naming it and the cause, and the list keeps the values it had;
+// a count outside 0 to 20 is kept within them and reported. The file is never
+// changed.
 void LoadScanList(const std::string& path, ScanList& list);
 
 // Writes the list (its active flag is not stored); reports a failure naming the file.

@@ -73,6 +73,11 @@ TEST(CommandLineLimits, NamesPastTwoHundredAreNotTaken) {
     ASSERT_EQ(batch.Count(), KillBatch::kMaxTargets);
     EXPECT_EQ(batch.Targets().back().name, u"p199.exe");
     EXPECT_FALSE(options.confirm);
+    EXPECT_EQ(options.dropped, 50);
+    EXPECT_EQ(DroppedNamesEntry(50), "Command line: 50 process names past the first 200 not taken");
+    EXPECT_EQ(DroppedNamesEntry(1), "Command line: 1 process name past the first 200 not taken");
+    options.Reset();
+    EXPECT_EQ(options.dropped, 0);
 }
 
 TEST(CommandLineParse, SwitchLosesItsMarkAndLastIsFlagged) {

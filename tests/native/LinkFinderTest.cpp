@@ -32,6 +32,20 @@ TEST(LinkFinder, SchemeInAnyCaseAndNothingWithoutOne) {
     EXPECT_TRUE(FindLinks("go to www.velmor.example now", 0).empty());
 }
 
+TEST(LinkFinder, OnlyWebAndMailTargetsOpen) {
+    for (const char* target :
+         {"http://x", "HTTPS://velmor.example/a", "MailTo:me@velmor.example"}) {
+        SCOPED_TRACE(target);
+        EXPECT_TRUE(IsOpenableTarget(target));
+    }
+    for (const char* target :
+         {"file:///C:/windows/system32/cmd.exe", "C:\\windows\\notepad.exe", "#12",
+          "javascript:alert(1)", " http://x", "ftp://x", "https:/x", ""}) {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(IsOpenableTarget(target));
+    }
+}
+
 TEST(LinkFinder, AnotherTestDecidesWhatALinkIs) {
     const auto startsWithV = [](std::string_view w) { return !w.empty() && w[0] == 'v'; };
     EXPECT_EQ(FindLinks("a velmor b vx", 0, startsWithV), (Spans{{2, 6}, {11, 2}}));

@@ -38,4 +38,30 @@ TEST(LogLines, TimeStampUsesEnglishMonthsAndPadding) {
     EXPECT_EQ(TimeStampText(t), "06-Jan-2026 00:21:07");
 }
 
+TEST(LogLines, ALongLogIsShownByItsLastWholeLinesAndSaysSo) {
+    EXPECT_EQ(LogViewStart(kLogViewLimit), 0u);
+    EXPECT_EQ(LogViewText("a\r\nb\r\n", kLogViewLimit), "a\r\nb\r\n") << "short: all of it";
+
+    const uint64_t size = uint64_t{64} << 20;
+    EXPECT_EQ(LogViewStart(size), size - kLogViewLimit);
+    std::string tail = "ial entry\r\n";
+    tail += std::string(kLogViewLimit - tail.size() - 6, 'x') + "last\r\n";
+    const std::string shown = LogViewText(tail, size);
+    const std::string notice =
+        "The log file is 65536 KB long: only its last 127 KB are shown here ...\r\n\r\n";
+    EXPECT_EQ(shown.substr(0, notice.size()), notice);
+    EXPECT_EQ(shown.substr(notice.size(), 3), "xxx") << "the cut line is left out";
+    EXPECT_EQ(shown.substr(shown.size() - 6), "last\r\n");
+
+    // Past 4 GiB the count still holds, and a tail without a line break is shown as read.
+    EXPECT_EQ(LogViewText("xyz", uint64_t{5} << 30).substr(0, 32),
+              "The log file is 5242880 KB long:");
+}
+
+TEST(LogLines, LossMessageNamesTheFileAndTheReason) {
+    EXPECT_EQ(LogLossMessage("C:\\q\\Quellwarden.log", "Access denied."),
+              "Unable to write to the log file C:\\q\\Quellwarden.log !!! Access denied. Kills go "
+              "on, but the steps that cannot be written are not logged ...");
+}
+
 } // namespace

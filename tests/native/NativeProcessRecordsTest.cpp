@@ -67,6 +67,20 @@ TEST(NativeProcessRecords, DamagedChainNeverReadsPastTheBuffer) {
     EXPECT_TRUE(ParseProcessRecords(buffer.bytes_.data(), 40, 0x10000).empty());
 }
 
+TEST(NativeProcessRecords, ANextRecordInsideTheCurrentOneEndsTheWalk) {
+    // Found by fuzzing: a next offset of 9 made records of the bytes of the one before.
+    for (const uint32_t next : {1u, 9u, 79u}) {
+        RecordBuffer buffer(0x10000);
+        buffer.Add(8, 1, 1, u"a.exe");
+        buffer.Add(9, 1, 1, u"b.exe");
+        buffer.Put<uint32_t>(0, next);
+        const auto records =
+            ParseProcessRecords(buffer.bytes_.data(), buffer.bytes_.size(), 0x10000);
+        ASSERT_EQ(records.size(), 1u) << next;
+        EXPECT_EQ(records[0].imageName, u"a.exe");
+    }
+}
+
 TEST(NativeProcessRecords, QueryGrowsByDoublingAndFourfoldAllocation) {
     auto size = NextQuerySize(kFirstQuerySize);
     ASSERT_TRUE(size);

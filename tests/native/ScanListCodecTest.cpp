@@ -127,7 +127,7 @@ TEST(ScanListCodec, AFileCutAnywhereIsAnEndOfFileAndChangesNothing) {
     for (size_t size = 0; size < whole.size(); ++size) {
         ScanList list = Sentinel();
         EXPECT_EQ(DecodeScanList(std::span(whole).first(size), Latin1, list),
-                  ScanListResult::EndOfFile)
+                  size == 0 ? ScanListResult::Empty : ScanListResult::EndOfFile)
             << size;
         EXPECT_EQ(list, Sentinel()) << size;
     }
@@ -172,7 +172,8 @@ TEST(ScanListCodec, StoredCountIsKeptWithinTheTwentyNames) {
         file[35] = static_cast<uint8_t>(stored);
         file[36] = file[37] = file[38] = stored < 0 ? 0xFF : 0x00;
         ScanList read;
-        ASSERT_EQ(DecodeScanList(file, Latin1, read), ScanListResult::Loaded);
+        ASSERT_EQ(DecodeScanList(file, Latin1, read),
+                  stored == expected ? ScanListResult::Loaded : ScanListResult::CountOutOfRange);
         EXPECT_EQ(read.count, expected) << stored;
         EXPECT_EQ(read.names[19], "p19.exe");
     }
@@ -205,11 +206,24 @@ TEST(ScanList, SetNamesTakesTwentyAndEmptiesTheRest) {
     EXPECT_EQ(list.names[19], "");
 }
 
-TEST(ScanListCodec, LoadMessages) {
-    EXPECT_EQ(ScanListLoadMessage(ScanListResult::WrongSignature, "C:\\q\\Quellwarden.skl"),
-              "Invalid Scan and Kill File Signature !!! Unable to Load Scan and Kill List ...");
-    EXPECT_EQ(ScanListLoadMessage(ScanListResult::EndOfFile, "C:\\q\\Quellwarden.skl"),
-              "An attempt was made to access C:\\q\\Quellwarden.skl past its end.");
+TEST(ScanListCodec, LoadMessagesNameTheFileAndTheCause) {
+    const std::string path = "C:\\q\\Quellwarden.skl";
+    ScanList list;
+    list.count = 20;
+    const std::pair<ScanListResult, std::string> cases[] = {
+        {ScanListResult::Loaded, ""},
+        {ScanListResult::WrongSignature,
+         "Invalid Scan and Kill File Signature !!! Unable to Load Scan and Kill List ..."},
+        {ScanListResult::EndOfFile, "An attempt was made to access " + path + " past its end."},
+        {ScanListResult::Empty, path + " is empty !!! Unable to Load Scan and Kill List ..."},
+        {ScanListResult::TooLarge, path + " is 67108865 bytes long, more than the 64 MiB a scan "
+                                          "list can be !!! Unable to Load Scan and Kill List ..."},
+        {ScanListResult::CountOutOfRange,
+         path + ": the number of names stored in the file lies outside 0 to 20; the list is "
+                "read with 20 names."},
+    };
+    for (const auto& [result, text] : cases)
+        EXPECT_EQ(ScanListLoadMessage(result, path, list, kLargestScanListFile + 1), text);
 }
 
 } // namespace

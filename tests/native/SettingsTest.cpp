@@ -46,7 +46,10 @@ TEST(Settings, ValuesOutsideTheirRangeFallBackToTheDefault) {
         {Setting::GridTextFontWeight, 5, 1},
         {Setting::GridTextFontSize, 3, 3},
         {Setting::GridTextFontSize, 4, 1},
-        {Setting::GridTextColour, 0xFFFFFFFF, 0xFFFFFFFF}, // colours are taken as stored
+        {Setting::GridTextColour, 0x00FFFFFF, 0x00FFFFFF},
+        {Setting::GridTextColour, 0xFFFFFFFF, 0},             // no colour
+        {Setting::BannerTitleColour, 0x01000005, 0x008B0000}, // a palette entry
+        {Setting::BannerSubTitleColour, 0x80000000, 0},
         {Setting::NoUpdateCheck, 7, 7},
     };
     for (const auto& c : cases)

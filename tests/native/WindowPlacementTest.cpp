@@ -70,4 +70,38 @@ TEST(WindowPlacement, OnlyTheMaximisedStateSurvivesARun) {
     EXPECT_EQ(PlacementToRestore(stored).normalPosition, stored.normalPosition);
 }
 
+TEST(WindowPlacement, StoredRectangleLandsInTheWorkArea) {
+    const Rect area{0, 0, 1280, 1000};
+    const Size minimum{750, 560};
+    const struct {
+        Rect stored;
+        Rect fitted;
+    } cases[] = {
+        {{100, 80, 850, 640}, {100, 80, 850, 640}},                     // inside: unchanged
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 1280, 1000}},     // the extremes
+        {{INT_MIN, INT_MIN, INT_MIN, INT_MIN}, {0, 0, 750, 560}},       // no size, far away
+        {{INT_MAX, INT_MAX, INT_MIN, INT_MIN}, {530, 440, 1280, 1000}}, // inside out
+        {{-32768, -32768, -32018, -32208}, {0, 0, 750, 560}},           // the minimised spot
+        {{5000, 300, 5750, 860}, {530, 300, 1280, 860}},                // off to the right
+        {{1200, 950, 1950, 1510}, {530, 440, 1280, 1000}},              // half out at the corner
+        {{-10, 20, 2000, 300}, {0, 20, 1280, 580}},                     // wide but too low
+        {{10, 20, 900, 900}, {10, 20, 900, 900}},                       // larger than the minimum
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitIntoArea(c.stored, area, minimum), c.fitted)
+            << c.stored.left << "," << c.stored.top << "," << c.stored.right << ","
+            << c.stored.bottom;
+
+    const Rect below{0, 1000, 1280, 2000}; // a second monitor, in the same coordinates
+    EXPECT_EQ(FitIntoArea({100, 1900, 850, 2460}, below, minimum), (Rect{100, 1440, 850, 2000}));
+    EXPECT_EQ(FitIntoArea({1, 2, 3, 4}, Rect{}, minimum), (Rect{1, 2, 3, 4})) << "no area";
+}
+
+TEST(WindowPlacement, NearestPointStaysNearTheOrigin) {
+    EXPECT_EQ(NearestPointOf({100, 80, 850, 640}), (Point{475, 360}));
+    EXPECT_EQ(NearestPointOf({INT_MIN, INT_MIN, INT_MIN, INT_MIN}),
+              (Point{-1'000'000'000, -1'000'000'000}));
+    EXPECT_EQ(NearestPointOf({INT_MAX, INT_MIN, INT_MAX, INT_MAX}), (Point{1'000'000'000, 0}));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "app/AppTitle.h"
 #include "log/EventLog.h"
+#include "log/LogLines.h"
 #include "platform/ModuleDirectory.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(EventLogTest, WithoutTimeStampsEntriesAreBare) {
 
 // (A read-only attribute cannot be shown to fail here: the tests run as root,
 // whom Wine lets write anyway.)
-TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesQuietly) {
+TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesAndTellsOnce) {
     log.Open(fileName, true, "T");
     const std::string before = ReadLog();
     {
@@ -83,10 +84,20 @@ TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesQuietly) {
             CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(lock);
         log.Write("lost", true);
+        log.Write("lost too", true);
     }
     EXPECT_EQ(ReadLog(), before);
     log.Write("kept", true);
     EXPECT_NE(ReadLog().find("kept"), std::string::npos);
+    {
+        MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
+        log.ReportLoss();
+        log.ReportLoss();
+        const auto texts = boxes.Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].rfind("Unable to write to the log file " + path + " !!! ", 0), 0u)
+            << texts[0];
+    }
 
     // A directory where the file should be: nothing can be written, nothing breaks.
     DeleteFileA(path.c_str());
@@ -94,7 +105,18 @@ TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesQuietly) {
     EventLog blocked;
     blocked.Open(fileName, true, "T");
     blocked.Write("lost", true);
+    {
+        MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
+        blocked.ReportLoss();
+        EXPECT_EQ(boxes.Texts().size(), 1u);
+    }
     RemoveDirectoryA(path.c_str());
+
+    EventLog healthy;
+    healthy.Open(fileName, true, "T");
+    MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
+    healthy.ReportLoss();
+    EXPECT_TRUE(boxes.Texts().empty()) << "nothing lost, nothing told";
 }
 
 TEST_F(EventLogTest, ViewerTextsAndClearing) {
@@ -141,6 +163,44 @@ TEST_F(EventLogTest, ViewerTextsAndClearing) {
         << "emptied, not deleted";
     EXPECT_TRUE(ReadLog().empty());
     DestroyWindow(edit);
+}
+
+TEST_F(EventLogTest, ViewerShowsTheEndOfA64MiBLogAndSaysSo) {
+    log.Open(fileName, true, "T");
+    {
+        // 64 MiB of entries, the last one written through the log itself.
+        UniqueFile file(CreateFileA(path.c_str(), FILE_APPEND_DATA, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(file);
+        const std::string line = "01-Jan-2026 00:00:00  filler.exe: Start Killing Process\r\n";
+        std::string block;
+        while (block.size() < (1u << 20))
+            block += line;
+        for (int i = 0; i < 64; ++i) {
+            DWORD written = 0;
+            ASSERT_TRUE(WriteFile(file.Get(), block.data(), static_cast<DWORD>(block.size()),
+                                  &written, nullptr));
+        }
+    }
+    log.Write("newest.exe: Kill Process using WM_CLOSE Message", true);
+
+    HWND edit =
+        CreateWindowA("EDIT", "", ES_MULTILINE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(edit, nullptr);
+    log.LoadInto(edit);
+    const int length = GetWindowTextLengthA(edit);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    GetWindowTextA(edit, text.data(), length + 1);
+    text.resize(static_cast<size_t>(length));
+    DestroyWindow(edit);
+
+    EXPECT_LE(text.size(), kLogViewLimit + 200);
+    EXPECT_EQ(text.rfind("The log file is 6", 0), 0u) << text.substr(0, 100);
+    EXPECT_NE(text.find(" KB are shown here ...\r\n\r\n01-Jan-2026 00:00:00  filler.exe"),
+              std::string::npos)
+        << "the notice, then whole lines";
+    const std::string last = "newest.exe: Kill Process using WM_CLOSE Message\r\n";
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The log viewer on real log files beside the test program.
 
+#include "ScriptedDialog.h"
 #include "TestSupport.h"
 
 #include "log/LogViewerDialog.h"
@@ -11,31 +12,11 @@
 
 namespace {
 
-// Runs the viewer and calls script once it is up; the script ends it.
-class ScriptedViewer : public LogViewerDialog {
-  public:
-    ScriptedViewer(EventLog& log, std::function<void(ScriptedViewer&)> script)
-        : LogViewerDialog(nullptr, log, BannerValues{}), script_(std::move(script)) {}
-    std::string Text() const { return WindowText(Item(kLogText)); }
+using ScriptedViewer = Scripted<LogViewerDialog>;
 
-  protected:
-    BOOL OnInitDialog() override {
-        const BOOL result = LogViewerDialog::OnInitDialog();
-        PostMessageA(Handle(), WM_APP, 0, 0);
-        return result;
-    }
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-        if (message == WM_APP) {
-            script_(*this);
-            result = 0;
-            return true;
-        }
-        return LogViewerDialog::OnMessage(message, wParam, lParam, result);
-    }
-
-  private:
-    std::function<void(ScriptedViewer&)> script_;
-};
+std::string Text(const ScriptedViewer& viewer) {
+    return WindowText(viewer.Item(LogViewerDialog::kLogText));
+}
 
 class LogViewerTest : public ::testing::Test {
   protected:
@@ -52,10 +33,12 @@ TEST_F(LogViewerTest, WithoutAFileTheViewerSaysSo) {
     log.Open(fileName, true, "T");
     DeleteFileA(log.LogPath().c_str());
     std::string shown;
-    ScriptedViewer viewer(log, [&](ScriptedViewer& v) {
-        shown = v.Text();
-        PostMessageA(v.Handle(), WM_COMMAND, IDOK, 0);
-    });
+    ScriptedViewer viewer(
+        [&](ScriptedViewer& v) {
+            shown = Text(v);
+            PostMessageA(v.Handle(), WM_COMMAND, IDOK, 0);
+        },
+        nullptr, log, BannerValues{});
     EXPECT_EQ(viewer.DoModal(), IDOK);
     EXPECT_EQ(shown, "Log file Not Found !!!!");
 }
@@ -66,26 +49,28 @@ TEST_F(LogViewerTest, EscapeAsksToClearAndOnlyOkCloses) {
     const std::string bytes = ReadFileBytes(log.LogPath());
     std::string afterCancel, afterOk;
     std::vector<std::string> questions;
-    ScriptedViewer viewer(log, [&](ScriptedViewer& v) {
-        {
-            MessageBoxAnswerer cancel(ModuleBaseName(), IDCANCEL);
-            SendMessageA(v.Handle(), WM_COMMAND, IDCANCEL, 0); // Escape
-            questions = cancel.Texts();
-        }
-        afterCancel = v.Text();
-        {
-            // The dialog manager posts the cancel command it makes of WM_CLOSE.
-            MessageBoxAnswerer ok(ModuleBaseName(), IDOK);
-            SendMessageA(v.Handle(), WM_CLOSE, 0, 0); // the banner's close button
-            for (MSG msg; ok.Texts().empty();) {
-                while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-                    DispatchMessageA(&msg);
-                Sleep(10);
+    ScriptedViewer viewer(
+        [&](ScriptedViewer& v) {
+            {
+                MessageBoxAnswerer cancel(ModuleBaseName(), IDCANCEL);
+                SendMessageA(v.Handle(), WM_COMMAND, IDCANCEL, 0); // Escape
+                questions = cancel.Texts();
             }
-        }
-        afterOk = v.Text();
-        PostMessageA(v.Handle(), WM_COMMAND, IDOK, 0);
-    });
+            afterCancel = Text(v);
+            {
+                // The dialog manager posts the cancel command it makes of WM_CLOSE.
+                MessageBoxAnswerer ok(ModuleBaseName(), IDOK);
+                SendMessageA(v.Handle(), WM_CLOSE, 0, 0); // the banner's close button
+                for (MSG msg; ok.Texts().empty();) {
+                    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+                        DispatchMessageA(&msg);
+                    Sleep(10);
+                }
+            }
+            afterOk = Text(v);
+            PostMessageA(v.Handle(), WM_COMMAND, IDOK, 0);
+        },
+        nullptr, log, BannerValues{});
     EXPECT_EQ(viewer.DoModal(), IDOK);
     EXPECT_EQ(questions,
               std::vector<std::string>{"Please Comfirm that You want to Delete the Log File "});

@@ -212,6 +212,29 @@ TEST_F(PictureStripTest, AClickSelectsTheCellAndTellsTheOwner) {
     EXPECT_EQ(GetPixel(dropped.Dc(), 0, 0), GetSysColor(COLOR_3DLIGHT));
 }
 
+TEST_F(PictureStripTest, TheKeysPickNeighboursAndScrollThePickedCellIntoView) {
+    FillWithTextures(); // three cells shown
+    Paint();
+    EXPECT_EQ(SendMessageA(strip().Handle(), WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS,
+              DLGC_WANTARROWS);
+    Click(1);
+    EXPECT_EQ(GetFocus(), strip().Handle()) << "the keys go on from the clicked cell";
+    const auto key = [&](WPARAM code) {
+        SendMessageA(strip().Handle(), WM_KEYDOWN, code, 0);
+        return std::pair{strip().SelectedIndex(), strip().ScrollPosition()};
+    };
+    using Step = std::pair<int, int>; // selected, first visible
+    EXPECT_EQ(key(VK_RIGHT), (Step{2, 0}));
+    EXPECT_EQ(key(VK_RIGHT), (Step{3, 1}));
+    EXPECT_EQ(key(VK_END), (Step{20, 18}));
+    EXPECT_EQ(key(VK_RIGHT), (Step{20, 18})) << "the last cell stays";
+    EXPECT_EQ(key(VK_HOME), (Step{0, 0}));
+    EXPECT_EQ(key(VK_LEFT), (Step{0, 0}));
+    EXPECT_EQ(dialog.picked.back(), (std::pair<WPARAM, LPARAM>{kStripId, 0}));
+    EXPECT_TRUE(strip().Cell(0)->IsSelected());
+    EXPECT_FALSE(strip().Cell(20)->IsSelected());
+}
+
 // Each state through the owner-draw request the strip receives from its cell.
 TEST_F(PictureStripTest, CellsDrawTheirFrameForEachState) {
     FillWithTextures();

@@ -42,33 +42,80 @@ TEST_F(ScanListFileTest, SavedListLoadsBackWithScanningActive) {
     EXPECT_EQ(loaded.active, 1);
 }
 
+// Loads the file at path as the main window does, answering the boxes shown.
+struct LoadOutcome {
+    ScanList list;
+    std::vector<std::string> messages;
+};
+LoadOutcome LoadAnswering(const std::string& path) {
+    LoadOutcome outcome;
+    MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
+    LoadScanList(path, outcome.list);
+    outcome.messages = boxes.Texts();
+    return outcome;
+}
+
 TEST_F(ScanListFileTest, DamagedFilesAreReportedByNameAndLeftAsTheyWere) {
     ScanList saved;
     saved.SetNames({"calc.exe"});
     const auto bytes = EncodeScanList(saved);
-    const std::string cut(bytes.begin(), bytes.begin() + 50);
-    WriteFileBytes(path, cut);
-    {
-        MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
-        ScanList list;
-        LoadScanList(path, list);
-        EXPECT_EQ(list, ScanList{});
-        ASSERT_EQ(boxes.Texts().size(), 1u);
-        EXPECT_NE(boxes.Texts()[0].find(path), std::string::npos) << boxes.Texts()[0];
-    }
-    EXPECT_EQ(ReadFileBytes(path), cut);
-
     std::string foreign(bytes.begin(), bytes.end());
     foreign[1] = 'q';
-    WriteFileBytes(path, foreign);
-    MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
-    ScanList list;
-    LoadScanList(path, list);
-    EXPECT_EQ(list, ScanList{});
-    EXPECT_EQ(
-        boxes.Texts(),
-        std::vector<std::string>{
-            "Invalid Scan and Kill File Signature !!! Unable to Load Scan and Kill List ..."});
+    std::string hugeCount(bytes.begin(), bytes.end());
+    hugeCount[38] = 0x7F; // 2,130,706,433 names
+
+    const ScanList cleared;
+    ScanList twenty = saved;
+    twenty.count = 20;
+    const struct {
+        const char* what;
+        std::string file;
+        std::string message; // a part of the one message shown
+        ScanList list;       // after loading
+    } cases[] = {
+        {"empty", "", " is empty !!!", cleared},
+        {"truncated", std::string(bytes.begin(), bytes.begin() + 50), " past its end.", cleared},
+        {"name past the end", std::string(bytes.begin(), bytes.begin() + 47) + "@calc",
+         " past its end.", cleared},
+        {"foreign", foreign, "Invalid Scan and Kill File Signature !!!", cleared},
+        {"huge count", hugeCount, " the list is read with 20 names.", twenty},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(path, c.file);
+        const LoadOutcome outcome = LoadAnswering(path);
+        EXPECT_EQ(outcome.list, c.list);
+        ASSERT_EQ(outcome.messages.size(), 1u);
+        EXPECT_NE(outcome.messages[0].find(c.message), std::string::npos) << outcome.messages[0];
+        if (c.list == cleared && c.file != foreign)
+            EXPECT_NE(outcome.messages[0].find(path), std::string::npos) << outcome.messages[0];
+        EXPECT_EQ(ReadFileBytes(path), c.file);
+    }
+}
+
+TEST_F(ScanListFileTest, LargeFilesLoadWholeUpToTheLimitAndAreRefusedPastIt) {
+    // Well-formed, 17 MiB: one very long name.
+    ScanList big;
+    big.SetNames({std::string(17 << 20, 'x'), "calc.exe"});
+    ASSERT_TRUE(SaveScanList(path, big));
+    LoadOutcome outcome = LoadAnswering(path);
+    EXPECT_TRUE(outcome.messages.empty()) << outcome.messages[0];
+    EXPECT_EQ(outcome.list, big);
+
+    // Past the limit: refused for its size, without being read.
+    {
+        UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        LARGE_INTEGER end{};
+        end.QuadPart = static_cast<LONGLONG>(kLargestScanListFile) + 1;
+        ASSERT_TRUE(SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN));
+        ASSERT_TRUE(SetEndOfFile(file.Get()));
+    }
+    outcome = LoadAnswering(path);
+    EXPECT_EQ(outcome.list, ScanList{});
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(outcome.messages[0], path + " is 67108865 bytes long, more than the 64 MiB a scan "
+                                          "list can be !!! Unable to Load Scan and Kill List ...");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/Handle.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -50,6 +51,8 @@ class RunningProcess {
     bool IsRunning() const;
     bool WaitForExit(DWORD milliseconds) const;
     DWORD ExitCode() const;
+    // Wine ignores a priority class given to CreateProcess, but not one set afterwards.
+    bool SetPriority(DWORD priorityClass) const;
     // For the windowed helpers: waits until the window titled "qw helper <id>" exists.
     HWND WaitForWindow(DWORD milliseconds = 10000) const;
 
@@ -63,6 +66,14 @@ using ServiceMap = std::map<DWORD, std::vector<std::string>>;
 ServiceMap RunningServices();
 // The executable name of a running process, or empty.
 std::string ImageName(DWORD id);
+
+// A left click with real mouse input at a point of the screen.
+void ClickAt(POINT screen);
+// The centre of a rectangle.
+POINT CentreOf(const RECT& rect);
+// Pumps the test thread's messages, timers included, until the condition holds
+// or the time is up; whether it held.
+bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);

@@ -1,10 +1,11 @@
 // Quellwarden.exe started as a real program with process names on its
 // command line; the log beside it tells what it did.
 
-#include "TestSupport.h"
+#include "ProgramDriver.h"
 
 #include "app/AppTitle.h"
 #include "platform/AnsiText.h"
+#include "platform/Dialog.h"
 #include "process/ProcessNames.h"
 
 #include <gtest/gtest.h>
@@ -101,21 +102,52 @@ TEST_F(CommandLineKillTest, BadInputEndsCleanlyWithOnlyStartLines) {
         many += " nothing" + std::to_string(i);
     ASSERT_TRUE(RunQuellwarden(many));
     ASSERT_TRUE(RunQuellwarden("/NO_SPLASH \"\""));
-    EXPECT_EQ(LogEntries(logPath), (Lines{"<start>", "", "", "<start>", "", "", "<start>", ""}));
+    EXPECT_EQ(
+        LogEntries(logPath),
+        (Lines{"<start>", "", "", "<start>", "",
+               "Command line: 100 process names past the first 200 not taken", "", "<start>", ""}));
 }
 
-TEST_F(CommandLineKillTest, LockedLogDoesNotStopTheKill) {
+TEST_F(CommandLineKillTest, UnwritableLogDoesNotStopTheKillAndIsReportedOnce) {
     ASSERT_TRUE(RunQuellwarden("no_such_program -no_splash"));
-    RunningProcess closer(dir.Helper("closer"));
-    closer.WaitForWindow();
-    {
-        UniqueFile lock(
-            CreateFileA(logPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-        ASSERT_TRUE(lock);
-        ASSERT_TRUE(RunQuellwarden(dir.HelperName("closer") + " /NO_SPLASH"));
+    const std::string before = ReadFileBytes(logPath);
+    for (const bool directory : {false, true}) {
+        SCOPED_TRACE(directory ? "a directory" : "locked");
+        UniqueFile lock;
+        if (directory) {
+            ASSERT_TRUE(DeleteFileA(logPath.c_str()));
+            ASSERT_TRUE(CreateDirectoryA(logPath.c_str(), nullptr));
+        } else {
+            lock.Reset(
+                CreateFileA(logPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+            ASSERT_TRUE(lock);
+        }
+        RunningProcess closer(dir.Helper("closer"));
+        closer.WaitForWindow();
+        RunningProcess program(exe, dir.HelperName("closer") + " /NO_SPLASH");
+        std::vector<std::string> reports;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                // A message box is the window with the text control 0xFFFF.
+                if (HWND box = WaitForWindowWithChild(program.Id(), 0xFFFF, 0)) {
+                    EXPECT_FALSE(closer.IsRunning()) << "reported only after the kill";
+                    reports.push_back(WindowText(GetDlgItem(box, 0xFFFF)));
+                    SendMessageA(box, WM_COMMAND, IDOK, 0);
+                    WaitUntil([&] { return !IsWindow(box); }, 5000);
+                }
+                return !program.IsRunning();
+            },
+            60000));
+        EXPECT_FALSE(closer.IsRunning());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].rfind("Unable to write to the log file " + logPath + " !!! ", 0), 0u)
+            << reports[0];
+        lock.Reset();
+        if (directory)
+            ASSERT_TRUE(RemoveDirectoryA(logPath.c_str()));
+        else
+            EXPECT_EQ(ReadFileBytes(logPath), before);
     }
-    EXPECT_FALSE(closer.IsRunning());
-    EXPECT_EQ(LogEntries(logPath), (Lines{"<start>", ""}));
 }
 
 } // namespace

@@ -2,15 +2,22 @@
 
 #include "ProgramDriver.h"
 
+#include "app/Appearance.h"
 #include "app/ParametersKey.h"
+#include "app/Settings.h"
 #include "app/WindowPlacement.h"
+#include "appearance/ExtSideBanner.h"
+#include "platform/Gdi.h"
 #include "process/ProcessNames.h"
 #include "scan/ScanListCodec.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 namespace {
@@ -33,6 +40,7 @@ class Program {
     ~Program() { Close(IDCANCEL); }
 
     HWND Main() const { return main_; }
+    DWORD Id() const { return process_.Id(); }
     HWND Item(int id) const { return GetDlgItem(main_, id); }
     // Ends the window as Exit (IDOK) or Escape (IDCANCEL) would.
     bool Close(int command) {
@@ -98,6 +106,49 @@ TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised)
     }
 }
 
+TEST(MainWindow, OutOfRangeSettingsGiveTheDefaultsAndAFarPlacementLandsOnTheWorkArea) {
+    TestDirectory dir;
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
+    CreateBranch(HKEY_CURRENT_USER, ParametersKey);
+    for (int i = 0; i < 7; ++i) // the seven appearance values, each at its extreme
+        WriteDword(HKEY_CURRENT_USER, ParametersKey, kSettings[i].name, REG_DWORD, 0xFFFFFFFF);
+    const AppearanceSettings read = ReadAppearance();
+    EXPECT_EQ(read.bannerTitleColour, 0x008B0000u);
+    EXPECT_EQ(read.gridTextColour, 0u);
+    EXPECT_EQ(read.bannerTextureNdx, 2u);
+    EXPECT_EQ(read.gridTextureNdx, 10u);
+    EXPECT_EQ(read.fontWeightIndex, 1u);
+    EXPECT_EQ(read.fontSizeIndex, 1u);
+
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    for (const char* stored : {
+             "0,1,-2147483648,-2147483648,2147483647,2147483647,-2147483648,-2147483648,"
+             "2147483647,2147483647",
+             "0,1,-1,-1,-1,-1,-2147483648,-2147483648,-2147483648,-2147483648",
+             "0,1,-1,-1,-1,-1,-32768,-32768,-32018,-32208",
+             "0,1,-1,-1,-1,-1,90000,70000,90750,70560",
+         }) {
+        SCOPED_TRACE(stored);
+        WriteString(HKEY_CURRENT_USER, ParametersKey, "WindowData", REG_SZ, stored);
+        Program program(dir);
+        RECT shown{};
+        GetWindowRect(program.Main(), &shown);
+        EXPECT_GE(shown.left, work.left);
+        EXPECT_GE(shown.top, work.top);
+        EXPECT_LE(shown.right, work.right);
+        EXPECT_LE(shown.bottom, work.bottom);
+        EXPECT_GT(shown.right - shown.left, 100);
+        EXPECT_EQ(ListView_GetTextColor(program.Item(1018)), 0u) << "the default text colour";
+        ASSERT_TRUE(program.Close(IDOK));
+        const auto kept = ParseWindowData(StoredWindowData().value_or(""));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->normalPosition, (Rect{shown.left, shown.top, shown.right, shown.bottom}))
+            << "Exit keeps where the window was seen";
+    }
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
+}
+
 TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     TestDirectory dir;
     RunningProcess helper(dir.Helper("closer"));
@@ -145,6 +196,108 @@ TEST(MainWindow, ScanListWithAutoStartKillsAListedProcess) {
     EXPECT_TRUE(LogGets(dir, ToUpperAscii(dir.HelperName("closer")) +
                                  ": Kill Process using WM_CLOSE Message"))
         << ReadFileBytes(dir.File("Quellwarden.log"));
+}
+
+// The appearance values the registry holds, by name; missing ones left out.
+std::map<std::string, DWORD> StoredAppearance() {
+    std::map<std::string, DWORD> stored;
+    for (size_t i = 0; i <= static_cast<size_t>(Setting::GridTextFontSize); ++i) {
+        DWORD value = 0;
+        if (ReadDword(HKEY_CURRENT_USER, ParametersKey, kSettings[i].name, value) == ERROR_SUCCESS)
+            stored[kSettings[i].name] = value;
+    }
+    return stored;
+}
+
+constexpr int kOptions = 1098;
+constexpr int kTitleColour = 1036;
+constexpr int kFontSize = 1046;
+constexpr int kGrid = 1018;
+
+// Opens the options dialog as a click on "Options" does; null when it did not show.
+HWND OpenOptions(const Program& program) {
+    PostMessageA(program.Main(), WM_COMMAND, MAKEWPARAM(kOptions, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(program.Item(kOptions)));
+    return WaitForWindowWithChild(program.Id(), 1035, 10000);
+}
+
+// Picks "Small" in the font size combo, as the keyboard would.
+void PickSmallFont(HWND options) {
+    HWND combo = GetDlgItem(options, kFontSize);
+    SendMessageA(combo, CB_SETCURSEL, 3, 0);
+    SendMessageA(options, WM_COMMAND, MAKEWPARAM(kFontSize, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+}
+
+// The pixels of a window of the program, as the screen shows them (its own surface
+// belongs to its own process).
+std::vector<COLORREF> ShownPixels(HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    MemorySurface copy(place.right - place.left, place.bottom - place.top);
+    BitBlt(copy.Dc(), 0, 0, copy.Width(), copy.Height(), WindowDc(nullptr).Dc(), place.left,
+           place.top, SRCCOPY);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < copy.Height(); ++y)
+        for (int x = 0; x < copy.Width(); ++x)
+            pixels.push_back(copy.Pixel(x, y));
+    return pixels;
+}
+
+TEST(MainWindow, OptionsStoreAllSevenValuesOnOkNoneOnCancelAndRestyleTheWindow) {
+    TestDirectory dir;
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
+    Program program(dir);
+
+    HWND options = OpenOptions(program);
+    ASSERT_NE(options, nullptr);
+    PickSmallFont(options);
+    PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(options); }, 10000));
+    EXPECT_TRUE(StoredAppearance().empty()) << "Cancel stores nothing";
+
+    options = OpenOptions(program);
+    ASSERT_NE(options, nullptr);
+    PostMessageA(options, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(options); }, 10000));
+    EXPECT_EQ(StoredAppearance(), (std::map<std::string, DWORD>{{"BannerTitleColour", 0x008B0000},
+                                                                {"BannerSubTitleColour", 0},
+                                                                {"GridTextColour", 0},
+                                                                {"BannerTextureNdx", 2},
+                                                                {"GridTextureNdx", 10},
+                                                                {"GridTextFontWeight", 1},
+                                                                {"GridTextFontSize", 1}}))
+        << "OK stores all seven, changed or not";
+
+    // A title colour from the popup, with the keys: from "Dark blue" (5) to "Red" (16).
+    options = OpenOptions(program);
+    ASSERT_NE(options, nullptr);
+    PickSmallFont(options);
+    PostMessageA(GetDlgItem(options, kTitleColour), BM_CLICK, 0, 0);
+    HWND popup = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (popup = FindWindowA("QuellwardenColourPopup", nullptr)) != nullptr; },
+        10000));
+    for (WPARAM key : {VK_DOWN, VK_RIGHT, VK_RIGHT, VK_RIGHT})
+        PostMessageA(popup, WM_KEYDOWN, key, 0);
+    PostMessageA(popup, WM_KEYDOWN, VK_RETURN, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(popup); }, 10000));
+    PostMessageA(options, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(options); }, 10000));
+    constexpr COLORREF kRed = 0x000000FF;
+    const auto stored = StoredAppearance();
+    EXPECT_EQ(stored.at("BannerTitleColour"), kRed);
+    EXPECT_EQ(stored.at("GridTextFontSize"), 3u);
+
+    HWND banner = GetDlgItem(program.Main(), kBannerControlId);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const auto pixels = ShownPixels(banner);
+            return std::count(pixels.begin(), pixels.end(), kRed) > 20;
+        },
+        5000))
+        << "the main window's banner title wears the new colour at once";
+    EXPECT_EQ(SendMessageA(program.Item(kGrid), LVM_GETTEXTCOLOR, 0, 0), 0);
 }
 
 } // namespace

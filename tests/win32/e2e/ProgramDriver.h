@@ -37,11 +37,6 @@ class RemoteListView {
     char* remote_ = nullptr; // a page in the other process
 };
 
-// A left click with real mouse input at a point of the screen.
-void ClickAt(POINT screen);
-// The centre of a rectangle.
-POINT CentreOf(const RECT& rect);
-
 // Waits until condition holds, polling; false when it did not within the time.
 template <typename Condition> bool WaitUntil(Condition condition, DWORD timeoutMs) {
     for (DWORD waited = 0;; waited += 100) {

@@ -82,9 +82,10 @@ TEST_F(ProgramFileTest, IsAGuiProgramImportingOnlySystemDlls) {
     EXPECT_EQ(nt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
 
     const std::vector<std::string> system = {
-        "ADVAPI32.DLL", "COMCTL32.DLL", "GDI32.DLL",  "KERNEL32.DLL", "MSVCRT.DLL",
-        "OLE32.DLL",    "OLEAUT32.DLL", "PSAPI.DLL",  "SHELL32.DLL",  "USER32.DLL",
-        "VERSION.DLL",  "WININET.DLL",  "WS2_32.DLL", "WSOCK32.DLL",  "MSIMG32.DLL"};
+        "ADVAPI32.DLL", "COMCTL32.DLL", "COMDLG32.DLL", "GDI32.DLL",
+        "KERNEL32.DLL", "MSVCRT.DLL",   "OLE32.DLL",    "OLEAUT32.DLL",
+        "PSAPI.DLL",    "SHELL32.DLL",  "USER32.DLL",   "VERSION.DLL",
+        "WININET.DLL",  "WS2_32.DLL",   "WSOCK32.DLL",  "MSIMG32.DLL"};
     const auto dlls = ImportedDlls(bytes);
     EXPECT_FALSE(dlls.empty());
     for (const std::string& dll : dlls) {

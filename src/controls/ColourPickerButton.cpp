@@ -1,0 +1,81 @@
+#include "controls/ColourPickerButton.h"
+
+#include "controls/ColourTable.h"
+#include "platform/Gdi.h"
+
+ColourPickerButton::ColourPickerButton() : colour_(GetSysColor(COLOR_BTNFACE)) {
+    // Checked while its popup is open, so that it stays pushed down meanwhile.
+    SetCheckBoxMode(true);
+}
+
+void ColourPickerButton::SetColour(COLORREF colour) {
+    colour_ = colour;
+    if (!Handle())
+        return;
+    InvalidateRect(Handle(), nullptr, TRUE);
+    UpdateWindow(Handle());
+}
+
+void ColourPickerButton::Notify(UINT message, COLORREF colour) const {
+    SendMessageA(GetParent(Handle()), message, colour, Id());
+}
+
+bool ColourPickerButton::OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const bool handled = ShadeButton::OnReflected(message, wParam, lParam, result);
+    // The button lets go of the mouse only after it has reported the click: the popup
+    // takes the mouse once that is done.
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
+        PostMessageA(Handle(), kOpenPopup, 0, 0);
+    return handled;
+}
+
+void ColourPickerButton::OpenPopup() {
+    if (popup_.IsOpen())
+        return;
+    SetCheck(true);
+    if (popup_.Open(Handle(), colour_, automaticText_, customText_))
+        Notify(kDroppedDown, colour_);
+    else
+        SetCheck(false);
+}
+
+LRESULT ColourPickerButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto colour = static_cast<COLORREF>(wParam);
+    switch (message) {
+    case kOpenPopup:
+        OpenPopup();
+        return 0;
+    case ColourPopup::kSelectionChanged:
+        // The colour itself changes only with a choice.
+        Notify(kSelectionChanged, colour);
+        return 0;
+    case ColourPopup::kChoiceMade:
+    case ColourPopup::kChoiceCancelled:
+        SetCheck(false);
+        SetColour(colour);
+        Notify(kClosedUp, colour);
+        Notify(message == ColourPopup::kChoiceMade ? kChoiceMade : kChoiceCancelled, colour);
+        return 0;
+    default:
+        return ShadeButton::OnMessage(message, wParam, lParam);
+    }
+}
+
+void ColourPickerButton::DrawItem(HDC dc, const ItemState& state) {
+    ShadeButton::DrawItem(dc, state);
+    const int height = state.rect.bottom - state.rect.top;
+    const int margin = (height - (8 * height) / 10) / 2;
+    const int width = height - 5 * margin;
+    RECT swatch{state.rect.left + margin, state.rect.top + margin, 0, state.rect.bottom - margin};
+    swatch.right = swatch.left + width;
+    if (SwatchMode() != SwatchSide::Left) {
+        swatch.right = state.rect.right - margin;
+        swatch.left = swatch.right - width;
+    }
+    // "Automatic" stands for the system's own text colour.
+    const UniqueGdiObject brush(
+        CreateSolidBrush(colour_ == kAutomaticColour ? GetSysColor(COLOR_WINDOWTEXT) : colour_));
+    const SelectionScope pen(dc, GetStockObject(BLACK_PEN));
+    const SelectionScope fill(dc, brush.Get());
+    Rectangle(dc, swatch.left, swatch.top, swatch.right, swatch.bottom);
+}

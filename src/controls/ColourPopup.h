@@ -1,0 +1,50 @@
+#pragma once
+// The colour picker's drop-down: the 40 named colours in a grid, "Automatic" above it and
+// "More Colours..." below it, which opens the system colour dialog. It holds the mouse
+// while it is open; the mouse or the arrow keys select, a click or Enter chooses, Escape
+// or a click outside cancels. The outcome goes to the picker as a message, then the popup
+// closes itself.
+
+#include "controls/ColourPopupLayout.h"
+#include "platform/Control.h"
+#include "platform/Gdi.h"
+
+#include <string>
+
+class ColourPopup : public Control {
+  public:
+    // Popup to picker, wParam = the colour, lParam = 0.
+    static constexpr UINT kSelectionChanged = WM_USER + 1001;
+    static constexpr UINT kChoiceMade = WM_USER + 1004;
+    static constexpr UINT kChoiceCancelled = WM_USER + 1005; // wParam: the colour from before
+
+    // Opens under picker's bottom-left corner with colour selected. An empty text leaves
+    // its choice out.
+    bool Open(HWND picker, COLORREF colour, const std::string& automaticText,
+              const std::string& customText);
+    bool IsOpen() const { return Handle() != nullptr; }
+    int Selection() const { return selection_; }
+    const ColourPopupLayout& Layout() const { return layout_; }
+
+  protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    void MakeTooltips();
+    void Select(int selection);
+    COLORREF ColourOf(int selection) const;
+    // Closes with the selection (choice) or without a choice.
+    void End(bool choice);
+    void Paint(HDC dc) const;
+    void PaintTextBox(HDC dc, const Rect& box, const std::string& text, bool selected) const;
+
+    HWND picker_ = nullptr;
+    COLORREF initial_ = 0;
+    int selection_ = kSelectNone;
+    bool ending_ = false;
+    std::string automaticText_;
+    std::string customText_;
+    ColourPopupLayout layout_;
+    UniqueGdiObject font_;
+    UniqueGdiObject palette_;
+};
