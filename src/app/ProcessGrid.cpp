@@ -129,10 +129,12 @@ int ProcessGrid::ListProcesses() {
 }
 
 int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
-    // The rows of this pass: known ones with the columns that changed, new ones apart.
+    // The rows of this pass: known ones with the columns that changed (0: the
+    // icon), new ones apart.
     std::unordered_map<LPARAM, std::vector<int>> changed;
     std::vector<LPARAM> added;
     std::map<Identity, LPARAM> keys;
+    bool namesChanged = false;
     for (size_t place = 0; place < snapshot.size(); ++place) {
         const ProcessEntry& entry = snapshot[place];
         const Identity identity{entry.processId, entry.creationTime};
@@ -149,6 +151,11 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
         if (!(row.entry == entry)) {
             const auto cells = CellsOf(entry);
             std::vector<int>& columns = changed[known->second];
+            // A path read only now (the process was starting) brings its icon,
+            // and a name given only now its place.
+            if (entry.path != row.entry.path || entry.icon != row.entry.icon)
+                columns.push_back(0);
+            namesChanged = namesChanged || entry.name != row.entry.name;
             for (int column = 1; column < kColumns; ++column) {
                 if (cells[column] != row.cells[column])
                     columns.push_back(column);
@@ -164,7 +171,7 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
         live.insert(key);
     // Redrawing is held back only for rows coming or going: a changed cell
     // repaints just itself.
-    rowsChanged_ = !added.empty() || live.size() != rows_.size();
+    rowsChanged_ = !added.empty() || live.size() != rows_.size() || namesChanged;
     if (rowsChanged_)
         SendMessageA(grid_, WM_SETREDRAW, FALSE, 0);
 
@@ -183,6 +190,14 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
         if (const auto columns = changed.find(item.lParam); columns != changed.end()) {
             const Row& row = rows_.at(item.lParam);
             for (int column : columns->second) {
+                if (column == 0) {
+                    LVITEMA image{};
+                    image.mask = LVIF_IMAGE;
+                    image.iItem = index;
+                    image.iImage = I_IMAGECALLBACK;
+                    SendMessageA(grid_, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&image));
+                    continue;
+                }
                 SetCell(grid_, index, column, row.cells[column]);
                 SizeColumnIfOutgrown(column, row.cells[column]);
             }
@@ -227,8 +242,7 @@ int ProcessGrid::RefreshList() {
     const bool sortedByName = order_.column == 1 && order_.ascending;
     order_.Reset();
     const int rows = ListProcesses();
-    // Names never change under a process, so rows sorted by name stay so
-    // until rows come or go.
+    // Rows sorted by name stay so until rows come or go or a name changes.
     if (sortedByName && !rowsChanged_)
         order_.SortBy(1);
     else

@@ -95,7 +95,7 @@ class ProcessGrid : public Control {
     GridSortOrder order_;
     std::unordered_map<LPARAM, Row> rows_; // by the list view item's data
     std::map<Identity, LPARAM> keys_;
-    bool rowsChanged_ = true; // by the last pass: rows came or went
+    bool rowsChanged_ = true; // by the last pass: rows came or went, or a name changed
     LPARAM nextKey_ = 0;
     ProcessLister lister_;
 };
