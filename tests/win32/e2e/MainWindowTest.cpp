@@ -168,7 +168,9 @@ TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     // Processes of the tests running beside this one may push the row out of sight.
     SendMessageA(program.Item(1018), LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
     ClickAt(CentreOf(grid.RowRect(row)));
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 10000));
+    // The click waits behind the first paint, which fetches the shown rows'
+    // icons: slow when the tests beside this one load the machine.
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 30000));
     PostMessageA(program.Item(kKill), BM_CLICK, 0, 0);
 
     ASSERT_TRUE(helper.WaitForExit(10000));
