@@ -1,6 +1,7 @@
 #include "app/GridRules.h"
 
 #include "platform/DecimalPrefix.h"
+#include "process/ProcessNames.h"
 
 #include <algorithm>
 #include <limits>
@@ -52,6 +53,11 @@ int32_t CellNumber(std::string_view text) {
 
 bool IsProtectedRow(std::string_view name) {
     return name == "System" || name == "System Idle Process";
+}
+
+bool RefusesProcessMenu(std::string_view name) {
+    return EqualsIgnoringAsciiCase(name, "System") ||
+           EqualsIgnoringAsciiCase(name, "System Idle Process");
 }
 
 bool KillAllowed(const std::vector<std::string>& selectedNames) {

@@ -34,5 +34,8 @@ int32_t CellNumber(std::string_view text);
 // "System" and "System Idle Process" are not killed from the grid.
 bool IsProtectedRow(std::string_view name);
 
+// Nor do they get the process menu, in whatever letter case they come.
+bool RefusesProcessMenu(std::string_view name);
+
 // The Kill button: at least one row selected, none of them protected.
 bool KillAllowed(const std::vector<std::string>& selectedNames);

@@ -1,6 +1,8 @@
 #include "app/MainDialog.h"
 
+#include "app/LookupAddresses.h"
 #include "app/ParametersKey.h"
+#include "app/ProcessMenu.h"
 #include "app/Settings.h"
 #include "app/WindowDataStore.h"
 #include "appearance/DialogBanner.h"
@@ -13,8 +15,11 @@
 #include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
 #include "platform/WaitCursor.h"
+#include "properties/PropertiesDialog.h"
 #include "res/ResourceIds.h"
+#include "scan/ScanKillDialog.h"
 #include "scan/ScanListFile.h"
+#include "scan/ScanListRules.h"
 
 #include <commctrl.h>
 
@@ -34,7 +39,6 @@ constexpr int kRefresh = 1004;
 constexpr int kViewLog = 1021;
 constexpr int kOptions = 1098;
 constexpr int kAbout = 1002;
-constexpr int kContextKill = 32790;
 
 constexpr int kProductLogo = 156;
 constexpr char kProductPage[] = "http://www.velmor.example/quellwarden.php";
@@ -67,6 +71,7 @@ BOOL MainDialog::OnInitDialog() {
     banner_.AttachAndConfigure(
         Handle(),
         DialogBannerConfig(appearance_.Banner(), kMinimiseFlag | kMaximiseFlag | kCloseFlag));
+    KeepSizeAsMinimum();
     CreateBranch(HKEY_CURRENT_USER, ParametersKey);
 
     for (int label : {kProcessCount, kLogoArea, kScanActive})
@@ -86,7 +91,7 @@ BOOL MainDialog::OnInitDialog() {
     grid_.emplace(Item(kGrid), processes_.DefaultProcessIcon());
     grid_->Setup(FontWeightOfIndex(appearance_.fontWeightIndex),
                  FontScaleOfIndex(appearance_.fontSizeIndex), appearance_.gridTextColour);
-    EnableWindow(Item(kKill), FALSE);
+    EnableKillButton(false);
 
     RestoreWindowData(Handle());
     scanListPath_ = ScanListPath();
@@ -141,8 +146,25 @@ void MainDialog::OnOK() {
 bool MainDialog::OnCommand(int id, int code, HWND control) {
     switch (id) {
     case kKill:
-    case kContextKill:
+    case kMenuKill:
         KillSelected();
+        return true;
+    case kScanSettings:
+        OpenScanSettings(std::nullopt);
+        return true;
+    case kMenuAddToScanList:
+        if (const auto name = FirstSelectedName())
+            OpenScanSettings(name);
+        return true;
+    case kMenuWebSearch:
+        if (const auto name = FirstSelectedName())
+            OpenHyperlink(WebSearchAddress(*name), SW_SHOW);
+        return true;
+    case kMenuFileInfo:
+        if (const auto name = FirstSelectedName()) {
+            if (const auto address = FileInfoAddress(*name))
+                OpenHyperlink(*address, SW_SHOW);
+        }
         return true;
     case kRefresh:
         RefreshList();
@@ -154,11 +176,13 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
         if (code == STN_CLICKED)
             OpenProductPage();
         return true;
+    case kMenuProperties:
+        ShowProperties();
+        return true;
     case kOptions:
         OpenOptions();
         return true;
-    case kScanSettings: // the scan and kill settings open here
-    case kAbout:        // the about box opens here
+    case kAbout: // the about box opens here
         return true;
     default:
         return ResizingDialog::OnCommand(id, code, control);
@@ -166,12 +190,46 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
 }
 
 void MainDialog::KillSelected() {
-    KillBatch& batch = processes_.Batch();
-    grid_->CollectSelection(batch);
-    batch.banner = appearance_.Banner();
-    const int ended = processes_.KillTargets(true, false, questions_, log_);
-    EnableWindow(Item(kKill), FALSE);
-    engine_.KillsEnded(ended);
+    // The kill's questions run message loops: a second kill or a scan pass must not
+    // start inside it.
+    if (killing_)
+        return;
+    killing_ = true;
+    {
+        WaitCursor wait;
+        KillBatch& batch = processes_.Batch();
+        grid_->CollectSelection(batch);
+        batch.banner = appearance_.Banner();
+        const int ended = processes_.KillTargets(true, false, questions_, log_);
+        EnableKillButton(false);
+        engine_.KillsEnded(ended);
+    }
+    DropInputOfTheWait();
+    killing_ = false;
+}
+
+void MainDialog::KillFromKeyboard() {
+    // The Kill button's rule decides, as if the selection had been clicked.
+    UpdateKillButton();
+    if (IsWindowEnabled(Item(kKill)))
+        KillSelected();
+}
+
+void MainDialog::DropInputOfTheWait() {
+    // The window could not answer while the kill waited; clicks and keys given it then
+    // (on the rows just killed, or on Kill again) are not carried out afterwards.
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+           PeekMessageA(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+}
+
+void MainDialog::EnableKillButton(bool enable) {
+    HWND kill = Item(kKill);
+    // A disabled control cannot keep the focus, and without one no key reaches the window.
+    if (!enable && GetFocus() == kill)
+        SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(grid_->Window()), TRUE);
+    EnableWindow(kill, enable);
 }
 
 void MainDialog::RefreshList() {
@@ -184,11 +242,79 @@ void MainDialog::RefreshList() {
     GetWindowRect(Item(kProcessCount), &label);
     MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&label), 2);
     InvalidateRect(Handle(), &label, TRUE);
-    EnableWindow(Item(kKill), FALSE);
+    EnableKillButton(false);
 }
 
 void MainDialog::UpdateKillButton() {
-    EnableWindow(Item(kKill), grid_->KillButtonShouldBeEnabled());
+    EnableKillButton(grid_->KillButtonShouldBeEnabled());
+}
+
+std::optional<std::string> MainDialog::FirstSelectedName() const {
+    KillBatch batch;
+    if (grid_->CollectSelection(batch) == 0)
+        return std::nullopt;
+    return ToAnsi(batch.Targets()[0].name);
+}
+
+void MainDialog::OpenScanSettings(const std::optional<std::string>& name) {
+    std::vector<std::string> offered;
+    if (name) {
+        offered.push_back(*name);
+    } else {
+        KillBatch& batch = processes_.Batch();
+        grid_->CollectSelection(batch);
+        offered = OfferedNames(batch, ToAnsi);
+    }
+    ScanKillDialog dialog(Handle(), std::move(offered), scanList_, scanListPath_,
+                          appearance_.Banner());
+    if (dialog.DoModal() == IDOK) {
+        scanList_ = dialog.List();
+        Apply(engine_.SettingsAdopted(scanList_));
+    }
+    SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kGrid)), TRUE);
+}
+
+void MainDialog::OpenGridMenu(bool fromKeyboard) {
+    const int selected = grid_->SelectedCount();
+    if (selected == 0)
+        return;
+    if (selected > 1) {
+        AppMessageBox("DropDow Menu Not Available for Multiple Selection ...");
+        return;
+    }
+    POINT at{};
+    if (fromKeyboard)
+        at = grid_->SelectedRowMenuPoint();
+    else
+        GetCursorPos(&at);
+    ShowProcessMenu(at);
+}
+
+void MainDialog::ShowProcessMenu(POINT at) {
+    KillBatch& batch = processes_.Batch();
+    if (grid_->CollectSelection(batch) == 0)
+        return;
+    if (RefusesProcessMenu(ToAnsi(batch.Targets()[0].name))) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    IconMenu menu;
+    if (!BuildProcessMenu(menu))
+        return;
+    trackedMenu_ = &menu;
+    menu.Track(at, Handle());
+    trackedMenu_ = nullptr;
+}
+
+void MainDialog::ShowProperties() {
+    // The row the menu was opened for, as collected then.
+    const KillBatch& batch = processes_.Batch();
+    if (batch.Count() == 0)
+        return;
+    const KillTarget& target = batch.Targets()[0];
+    PropertiesDialog(Handle(), ToAnsi(target.name), static_cast<uint32_t>(target.ids[0]),
+                     ToAnsi(target.path), appearance_.Banner())
+        .DoModal();
 }
 
 void MainDialog::ViewLog() {
@@ -225,7 +351,9 @@ void MainDialog::OpenProductPage() {
 }
 
 void MainDialog::OnTick() {
-    Apply(engine_.Tick(scanList_));
+    // A tick met inside a kill or a scan pass (in their dialogs' message loops) is skipped.
+    if (!killing_)
+        Apply(engine_.Tick(scanList_));
 }
 
 void MainDialog::Apply(const ScanActions& actions) {
@@ -248,10 +376,17 @@ void MainDialog::ShowIndicator(bool show) {
 }
 
 void MainDialog::RunScanPass() {
-    WaitCursor wait;
-    ProcessComponent pass;
-    pass.Batch() = PassBatch(scanList_, FromAnsi);
-    engine_.EndPass(pass.KillTargets(false, true, questions_, log_));
+    if (killing_)
+        return;
+    killing_ = true;
+    {
+        WaitCursor wait;
+        ProcessComponent pass;
+        pass.Batch() = PassBatch(scanList_, FromAnsi);
+        engine_.EndPass(pass.KillTargets(false, true, questions_, log_));
+    }
+    DropInputOfTheWait();
+    killing_ = false;
 }
 
 bool MainDialog::EraseBackground(HDC dc) {
@@ -292,6 +427,24 @@ bool MainDialog::OnNotify(const NMHDR& header, LRESULT& result) {
         UpdateKillButton();
         result = 0;
         return true;
+    case NM_RCLICK:
+        OpenGridMenu(false);
+        result = 0;
+        return true;
+    case LVN_ITEMCHANGED: {
+        // Selections made with the keyboard follow the same rule as clicks.
+        const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+        if ((change.uChanged & LVIF_STATE) &&
+            ((change.uOldState ^ change.uNewState) & LVIS_SELECTED))
+            UpdateKillButton();
+        result = 0;
+        return true;
+    }
+    case LVN_KEYDOWN:
+        if (reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey == VK_DELETE)
+            KillFromKeyboard();
+        result = 0;
+        return true;
     case LVN_COLUMNCLICK:
         grid_->HeaderClicked(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
         result = 0;
@@ -299,6 +452,47 @@ bool MainDialog::OnNotify(const NMHDR& header, LRESULT& result) {
     default:
         return false;
     }
+}
+
+bool MainDialog::OnMinimisedMessage(UINT message, WPARAM wParam, LRESULT& result) {
+    if (!IsIconic(Handle()))
+        return false;
+    switch (message) {
+    case WM_NCPAINT:
+    case WM_NCACTIVATE: {
+        // Minimised, the window is all caption: the program's icon and title, as any
+        // window shows them there. Our own banner is gone with the client area.
+        const bool active =
+            message == WM_NCACTIVATE ? wParam != FALSE : GetActiveWindow() == Handle();
+        RECT window;
+        GetWindowRect(Handle(), &window);
+        const RECT caption{0, 0, window.right - window.left, window.bottom - window.top};
+        WindowDc dc(Handle(), WindowDc::kWholeWindow);
+        DrawCaption(Handle(), dc.Dc(), &caption,
+                    DC_ICON | DC_TEXT | DC_GRADIENT | (active ? DC_ACTIVE : 0));
+        result = TRUE;
+        return true;
+    }
+    case WM_NCHITTEST:
+        result = HTCAPTION;
+        return true;
+    case WM_NCLBUTTONDOWN:
+        // A click gives the window back, as a click on its task-bar button would.
+        ShowWindow(Handle(), SW_RESTORE);
+        result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainDialog::FilterMessage(const MSG& message) {
+    // F5 refreshes wherever the focus is in the window, as in every process list.
+    if (message.message != WM_KEYDOWN || message.wParam != VK_F5 ||
+        (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)))
+        return false;
+    RefreshList();
+    return true;
 }
 
 bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -316,6 +510,13 @@ bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
             return true;
         }
         return false;
+    case WM_NCPAINT:
+    case WM_NCACTIVATE:
+    case WM_NCHITTEST:
+    case WM_NCLBUTTONDOWN:
+        if (OnMinimisedMessage(message, wParam, result))
+            return true;
+        break;
     case WM_QUERYDRAGICON:
         result = reinterpret_cast<LRESULT>(windowIcon_);
         return true;
@@ -328,6 +529,29 @@ bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_NOTIFY:
         if (OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result))
             return true;
+        break;
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) != Item(kGrid))
+            break;
+        // A right click has opened the menu at its notification already; only the menu
+        // key and Shift+F10 (no position) open it here.
+        if (lParam == -1)
+            OpenGridMenu(true);
+        result = 0;
+        return true;
+    case WM_MEASUREITEM:
+        if (wParam == 0 && trackedMenu_ &&
+            trackedMenu_->MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam), Handle())) {
+            result = TRUE;
+            return true;
+        }
+        break;
+    case WM_DRAWITEM:
+        if (wParam == 0 && trackedMenu_ &&
+            trackedMenu_->DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) {
+            result = TRUE;
+            return true;
+        }
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "appearance/ExtSideBanner.h"
 #include "appearance/ResourcePicture.h"
 #include "controls/GradientProgress.h"
+#include "controls/IconMenu.h"
 #include "controls/ResizingDialog.h"
 #include "controls/ShadeButton.h"
 #include "log/EventLog.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class MainDialog : public ResizingDialog {
   public:
@@ -32,6 +34,7 @@ class MainDialog : public ResizingDialog {
     void OnOK() override;
     bool OnCommand(int id, int code, HWND control) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool FilterMessage(const MSG& message) override;
 
   private:
     void StyleButtons();
@@ -39,8 +42,19 @@ class MainDialog : public ResizingDialog {
     void StartTimer();
 
     void KillSelected();
+    // Delete on the grid.
+    void KillFromKeyboard();
+    void DropInputOfTheWait();
+    void EnableKillButton(bool enable);
     void RefreshList();
     void UpdateKillButton();
+    // With a name, the settings offer that one; without, the selected rows' names.
+    void OpenScanSettings(const std::optional<std::string>& name);
+    std::optional<std::string> FirstSelectedName() const;
+    // The process menu for the one selected row, at the cursor or at the row.
+    void OpenGridMenu(bool fromKeyboard);
+    void ShowProcessMenu(POINT at);
+    void ShowProperties();
     void ViewLog();
     void OpenOptions();
     void ApplyAppearance();
@@ -52,6 +66,7 @@ class MainDialog : public ResizingDialog {
 
     bool EraseBackground(HDC dc);
     bool PaintMinimised();
+    bool OnMinimisedMessage(UINT message, WPARAM wParam, LRESULT& result);
     bool OnNotify(const NMHDR& header, LRESULT& result);
 
     EventLog& log_;
@@ -72,4 +87,7 @@ class MainDialog : public ResizingDialog {
     ScanList scanList_;
     std::string scanListPath_;
     ScanEngine engine_;
+    // A kill or a scan pass is running.
+    bool killing_ = false;
+    const IconMenu* trackedMenu_ = nullptr; // draws the items while the menu is open
 };

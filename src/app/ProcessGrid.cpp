@@ -273,6 +273,19 @@ bool ProcessGrid::KillButtonShouldBeEnabled() const {
     return KillAllowed(names);
 }
 
+int ProcessGrid::SelectedCount() const {
+    return static_cast<int>(SendMessageA(grid_, LVM_GETSELECTEDCOUNT, 0, 0));
+}
+
+POINT ProcessGrid::SelectedRowMenuPoint() const {
+    RECT row{LVIR_LABEL, 0, 0, 0};
+    SendMessageA(grid_, LVM_GETITEMRECT, static_cast<WPARAM>(NextSelected(-1)),
+                 reinterpret_cast<LPARAM>(&row));
+    POINT point{row.left, row.bottom};
+    ClientToScreen(grid_, &point);
+    return point;
+}
+
 int ProcessGrid::CollectSelection(KillBatch& batch) const {
     WaitCursor wait;
     batch.Clear();
@@ -304,23 +317,45 @@ void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
     SendMessageA(grid_, WM_SETFONT, reinterpret_cast<WPARAM>(replacement.Get()), TRUE);
     // The previous font goes only now that the grid no longer uses it.
     gridFont_ = std::move(replacement);
+    for (int i = 0; i < kColumns; ++i)
+        WidenToTitle(i);
 }
 
 void ProcessGrid::SizeColumns() {
     // The icon column holds images only: sizing it from its rows would ask
-    // every row for its icon, so it is sized from its title and the icon size.
-    const auto title = static_cast<int>(
-        SendMessageA(grid_, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(kColumnTitles[0])));
-    SendMessageA(grid_, LVM_SETCOLUMNWIDTH, 0, std::max(title, kIconSize) + kCellMargin);
-    for (int i = 1; i < kColumns; ++i)
+    // every row for its icon, so it is sized from the icon and its title.
+    SendMessageA(grid_, LVM_SETCOLUMNWIDTH, 0, kIconSize + kCellMargin);
+    WidenToTitle(0);
+    // Column by column: the last one fills what the others leave.
+    for (int i = 1; i < kColumns; ++i) {
         SendMessageA(grid_, LVM_SETCOLUMNWIDTH, i, LVSCW_AUTOSIZE_USEHEADER);
+        WidenToTitle(i);
+    }
+}
+
+void ProcessGrid::WidenToTitle(int column) {
+    // The header writes its titles between two margins, in its own font.
+    HWND header = reinterpret_cast<HWND>(SendMessageA(grid_, LVM_GETHEADER, 0, 0));
+    if (!header)
+        return;
+    const int margins = 2 * static_cast<int>(SendMessageA(header, HDM_GETBITMAPMARGIN, 0, 0));
+    WindowDc dc(header);
+    SelectionScope font(dc.Dc(), reinterpret_cast<HGDIOBJ>(SendMessageA(header, WM_GETFONT, 0, 0)));
+    const char* title = kColumnTitles[column];
+    SIZE extent{};
+    GetTextExtentPoint32A(dc.Dc(), title, lstrlenA(title), &extent);
+    if (SendMessageA(grid_, LVM_GETCOLUMNWIDTH, column, 0) < extent.cx + margins)
+        SendMessageA(grid_, LVM_SETCOLUMNWIDTH, column, extent.cx + margins);
 }
 
 void ProcessGrid::SizeColumnIfOutgrown(int column, const std::string& text) {
     const auto width = static_cast<int>(
         SendMessageA(grid_, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
-    if (width + kCellMargin > static_cast<int>(SendMessageA(grid_, LVM_GETCOLUMNWIDTH, column, 0)))
+    if (width + kCellMargin >
+        static_cast<int>(SendMessageA(grid_, LVM_GETCOLUMNWIDTH, column, 0))) {
         SendMessageA(grid_, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
+        WidenToTitle(column);
+    }
 }
 
 int ProcessGrid::ImageFor(const ProcessEntry& entry) {

@@ -52,6 +52,9 @@ class ProcessGrid : public Control {
     const GridSortOrder& SortOrder() const { return order_; }
 
     bool KillButtonShouldBeEnabled() const;
+    int SelectedCount() const;
+    // Where a menu opened from the keyboard for the first selected row goes, on the screen.
+    POINT SelectedRowMenuPoint() const;
     // The selected rows, in row order, into the cleared batch, each with the
     // process's whole name and the start time it was listed with; how many
     // were taken. Rows past the batch's capacity are left out.
@@ -78,6 +81,8 @@ class ProcessGrid : public Control {
 
     void SizeColumns();
     void SizeColumnIfOutgrown(int column, const std::string& text);
+    // A column is never narrower than its title.
+    void WidenToTitle(int column);
     // The image of a row: the shell is asked once per image path.
     int ImageFor(const ProcessEntry& entry);
     void InsertRow(LPARAM key, const Row& row);

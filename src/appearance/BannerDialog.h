@@ -12,9 +12,13 @@ class BannerDialog : public ResizingDialog {
         : ResizingDialog(templateId, parent), bannerValues_(banner) {}
 
   protected:
-    // Glues the banner on top of the dialog, which grows to make room.
+    // Glues the banner on top of the dialog, which grows to make room and may
+    // not be made smaller than that.
     bool AttachBanner(int buttonFlags = kCloseFlag) {
-        return banner_.AttachAndConfigure(Handle(), DialogBannerConfig(bannerValues_, buttonFlags));
+        const bool attached =
+            banner_.AttachAndConfigure(Handle(), DialogBannerConfig(bannerValues_, buttonFlags));
+        KeepSizeAsMinimum();
+        return attached;
     }
     // The shade every button of the program wears, with an icon beside the caption (0: none).
     void StyleButton(ShadeButton& button, int id, int icon = 0) {

@@ -51,6 +51,11 @@ bool ShownNormal(HWND window) {
     return !GetWindowPlacement(window, &placement) || placement.showCmd == SW_SHOWNORMAL;
 }
 
+LPARAM ScreenPoint(POINT point, HWND window) {
+    ClientToScreen(window, &point);
+    return MAKELPARAM(point.x, point.y);
+}
+
 } // namespace
 
 ExtSideBanner::ExtSideBanner()
@@ -217,8 +222,10 @@ void ExtSideBanner::OnClick(LPARAM lParam) {
     if (icon_ && PtInRect(&iconRect, point))
         SendMessageA(owner_, kBannerIconMessage, 0, 0);
     else
-        // A move with the mouse rather than the keyboard: the owner follows the pointer.
-        SendNotifyMessageA(owner_, WM_SYSCOMMAND, SC_MOVE + 1, lParam);
+        // A move begun on the caption: the owner follows the pointer while the button is
+        // down. (The system calls this by the caption's hit-test code added to SC_MOVE.)
+        SendNotifyMessageA(owner_, WM_SYSCOMMAND, SC_MOVE | HTCAPTION,
+                           ScreenPoint(point, Handle()));
 }
 
 void ExtSideBanner::OnCaptionButton(WPARAM wParam, LPARAM lParam) {

@@ -23,6 +23,7 @@ Size WindowSize(HWND window) {
 BOOL ResizingDialog::OnInitDialog() {
     const BOOL result = Dialog::OnInitDialog();
     layout_.SetInitialSize(WindowSize(Handle()));
+    minimumSize_ = layout_.InitialSize();
 
     gripperBitmap_.Reset(LoadBitmapA(nullptr, MAKEINTRESOURCEA(OBM_SIZE)));
     HWND gripper =
@@ -58,7 +59,7 @@ bool ResizingDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
             return false;
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
         const TrackingLimits limits =
-            TrackingLimitsFor(layout_.InitialSize(), resizableHorizontally_, resizableVertically_);
+            TrackingLimitsFor(minimumSize_, resizableHorizontally_, resizableVertically_);
         info->ptMinTrackSize = {limits.minTrack.cx, limits.minTrack.cy};
         if (limits.maxWidth)
             info->ptMaxSize.x = info->ptMaxTrackSize.x = limits.maxWidth;
@@ -122,6 +123,10 @@ void ResizingDialog::ApplyDialogBackground() {
 void ResizingDialog::SetResizable(bool horizontally, bool vertically) {
     resizableHorizontally_ = horizontally;
     resizableVertically_ = vertically;
+}
+
+void ResizingDialog::KeepSizeAsMinimum() {
+    minimumSize_ = WindowSize(Handle());
 }
 
 void ResizingDialog::HideGripper() {

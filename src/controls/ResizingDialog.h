@@ -57,6 +57,9 @@ class ResizingDialog : public Dialog {
     // The gradient every dialog of the program wears.
     void ApplyDialogBackground();
     void SetResizable(bool horizontally, bool vertically);
+    // The present size becomes the smallest, for a dialog that grew while it
+    // initialised (a banner glued on top).
+    void KeepSizeAsMinimum();
     void HideGripper();
     // The control draws without a background of its own, over the dialog's.
     // False when kMaxTransparentLabels are registered already.
@@ -68,6 +71,7 @@ class ResizingDialog : public Dialog {
     bool IsTransparentLabel(HWND control) const;
 
     AnchorLayout layout_;
+    Size minimumSize_;
     bool resizableHorizontally_ = true;
     bool resizableVertically_ = true;
     bool initialised_ = false;

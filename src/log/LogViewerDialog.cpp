@@ -20,5 +20,12 @@ BOOL LogViewerDialog::OnInitDialog() {
     AddAnchor(IDOK, AnchorMode::Stay, AnchorMode::Move, true);
     AddAnchor(IDCANCEL, AnchorMode::Stay, AnchorMode::Move, true);
     log_.LoadInto(Item(kLogText));
-    return TRUE;
+    // The newest lines matter: the caret goes after them, with nothing selected
+    // (the dialog manager would select the whole text of a control it focuses).
+    HWND text = Item(kLogText);
+    const int end = GetWindowTextLengthA(text);
+    SetFocus(text);
+    SendMessageA(text, EM_SETSEL, end, end);
+    SendMessageA(text, EM_SCROLLCARET, 0, 0);
+    return FALSE;
 }

@@ -69,10 +69,40 @@ Dialog::~Dialog() {
 
 INT_PTR Dialog::DoModal() {
     modal_ = true;
-    const INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_),
-                                           parent_, Procedure, reinterpret_cast<LPARAM>(this));
+    ended_ = false;
+    result_ = -1;
+    // The owner is the top-level window; it takes no input while the dialog runs.
+    HWND owner = parent_ ? GetAncestor(parent_, GA_ROOT) : nullptr;
+    const bool disabledOwner = owner && IsWindowEnabled(owner);
+    if (disabledOwner)
+        EnableWindow(owner, FALSE);
+    HWND window = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_),
+                                     owner, Procedure, reinterpret_cast<LPARAM>(this));
+    MSG message{};
+    bool quit = false;
+    while (window && !ended_ && IsWindow(window)) {
+        if (!IsWindowVisible(window) && !PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE))
+            ShowWindow(window, SW_SHOWNORMAL);
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            quit = got == 0;
+            break;
+        }
+        if (!FilterMessage(message) && !IsDialogMessageA(window, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    // The owner first, so that the activation goes back to it.
+    if (disabledOwner)
+        EnableWindow(owner, TRUE);
+    if (window && IsWindow(window))
+        DestroyWindow(window);
     window_ = nullptr;
-    return result;
+    // A quit request belongs to the loop outside.
+    if (quit)
+        PostQuitMessage(static_cast<int>(message.wParam));
+    return window ? result_ : -1;
 }
 
 bool Dialog::Create() {
@@ -84,9 +114,10 @@ bool Dialog::Create() {
 void Dialog::End(INT_PTR result) {
     if (!window_)
         return;
-    if (modal_)
-        EndDialog(window_, result);
-    else
+    if (modal_) {
+        result_ = result;
+        ended_ = true;
+    } else
         DestroyWindow(window_);
 }
 

@@ -2,7 +2,10 @@
 // Dialogs from numbered templates, modal or modeless. The object is attached
 // to its window once, at WM_INITDIALOG, and every message reaches it through
 // OnMessage; notifications and owner-draw requests of subclassed controls are
-// first handed back to the control that sent them (see Control).
+// first handed back to the control that sent them (see Control). A modal
+// dialog runs its own message loop, which shows the dialog when the queue
+// first runs dry only if it is still hidden (a placement set while it
+// initialised stays), and which lets the dialog see keys before its controls.
 
 #include "platform/Win32.h"
 
@@ -30,6 +33,9 @@ class Dialog {
     virtual void OnOK() { End(IDOK); }
     // Escape and WM_CLOSE (a caption's or a banner's close button) come here.
     virtual void OnCancel() { End(IDCANCEL); }
+    // A message the modal loop is about to hand out, keyboard shortcuts first of
+    // all; return true to keep it from the dialog manager and the controls.
+    virtual bool FilterMessage(const MSG&) { return false; }
     // A command; return true when handled.
     virtual bool OnCommand(int id, int code, HWND control);
     // Any message, before the default handling; return true with result set to
@@ -49,6 +55,8 @@ class Dialog {
     HWND parent_;
     HWND window_ = nullptr;
     bool modal_ = false;
+    bool ended_ = false;
+    INT_PTR result_ = -1;
 };
 
 // Window text as a std::string.

@@ -60,10 +60,12 @@ class PaintScope {
     PAINTSTRUCT paint_;
 };
 
-// GetDC/ReleaseDC.
+// GetDC (or GetWindowDC, frame and caption included)/ReleaseDC.
 class WindowDc {
   public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    enum Area { kClient, kWholeWindow };
+    explicit WindowDc(HWND window, Area area = kClient)
+        : window_(window), dc_(area == kClient ? GetDC(window) : GetWindowDC(window)) {}
     ~WindowDc() { ReleaseDC(window_, dc_); }
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;

@@ -5,3 +5,5 @@
 
 inline constexpr char kWebSearchSite[] = "http://www.websearch.example";
 inline constexpr char kFileInfoSite[] = "http://www.fileinfo.example";
+// How the file-information site is named in the process menu.
+inline constexpr char kFileInfoSiteName[] = "FileInfo";

@@ -84,4 +84,11 @@ TEST(GridRules, KillButtonRule) {
     EXPECT_TRUE(KillAllowed({"System "}));
 }
 
+TEST(GridRules, SystemRowsGetNoMenuInAnyLetterCase) {
+    for (const char* name : {"System", "SYSTEM", "system idle process", "System Idle Process"})
+        EXPECT_TRUE(RefusesProcessMenu(name)) << name;
+    for (const char* name : {"System ", "systemd.exe", "notepad.exe", ""})
+        EXPECT_FALSE(RefusesProcessMenu(name)) << name;
+}
+
 } // namespace

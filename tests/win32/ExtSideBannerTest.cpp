@@ -259,7 +259,7 @@ TEST(ExtSideBanner, AClickOnTheIconTellsTheOwnerElsewhereItDrags) {
     owner.heard.clear();
     SendMessageA(strip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 25));
     SendMessageA(strip, WM_LBUTTONUP, 0, MAKELPARAM(200, 25));
-    const std::vector<std::pair<UINT, WPARAM>> drag{{WM_SYSCOMMAND, SC_MOVE + 1}};
+    const std::vector<std::pair<UINT, WPARAM>> drag{{WM_SYSCOMMAND, SC_MOVE | HTCAPTION}};
     EXPECT_EQ(owner.heard, drag);
 }
 

@@ -204,13 +204,19 @@ TEST(KillConfirmDialog, NamesTheTargetAsGivenAndPlaysBothAnimationsWhileOpen) {
 class ServiceHostWarningTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const auto& [id, names] : RunningServices()) {
-            if (id != 0 && ImageName(id) == "svchost.exe" &&
-                std::find(names.begin(), names.end(), "EventLog") != names.end()) {
-                hostId = id;
-                hostServices = names;
-            }
-        }
+        // A prefix just booted may still be starting its services.
+        PumpMessagesUntil(
+            [&] {
+                for (const auto& [id, names] : RunningServices()) {
+                    if (id != 0 && ImageName(id) == "svchost.exe" &&
+                        std::find(names.begin(), names.end(), "EventLog") != names.end()) {
+                        hostId = id;
+                        hostServices = names;
+                    }
+                }
+                return hostId != 0;
+            },
+            20000);
         ASSERT_NE(hostId, 0u) << "EventLog runs in no svchost.exe";
     }
 

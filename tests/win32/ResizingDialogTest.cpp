@@ -1,6 +1,8 @@
 // The dialog base, the gradient painter and the group frame on real windows
 // and real pixels.
 
+#include "TestSupport.h"
+
 #include "appearance/GradientBands.h"
 #include "appearance/GradientPainter.h"
 #include "controls/GroupFrame.h"
@@ -55,12 +57,6 @@ class TestDialog : public ResizingDialog {
         return TRUE;
     }
 };
-
-RECT WindowRect(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    return r;
-}
 
 SIZE WindowSize(HWND window) {
     const RECT r = WindowRect(window);

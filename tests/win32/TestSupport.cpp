@@ -183,8 +183,9 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
     return lines;
 }
 
-MessageBoxAnswerer::MessageBoxAnswerer(std::string caption, int button)
-    : caption_(std::move(caption)), button_(button), watcher_([this] { Watch(); }) {
+MessageBoxAnswerer::MessageBoxAnswerer(std::string caption, int button, DWORD processId)
+    : caption_(std::move(caption)), button_(button), processId_(processId),
+      watcher_([this] { Watch(); }) {
 }
 
 MessageBoxAnswerer::~MessageBoxAnswerer() {
@@ -199,12 +200,12 @@ std::vector<std::string> MessageBoxAnswerer::Texts() {
 
 void MessageBoxAnswerer::Watch() {
     while (!stop_) {
-        // Only our own boxes: test programs run side by side with the same caption.
+        // Only the process's boxes: test programs run side by side with the same caption.
         HWND box = nullptr;
         while ((box = FindWindowExA(nullptr, box, "#32770", caption_.c_str()))) {
             DWORD owner = 0;
             GetWindowThreadProcessId(box, &owner);
-            if (owner == GetCurrentProcessId())
+            if (owner == processId_)
                 break;
         }
         if (box && IsWindowVisible(box)) {
@@ -223,13 +224,58 @@ void MessageBoxAnswerer::Watch() {
     }
 }
 
-void ClickAt(POINT screen) {
+namespace {
+
+void ClickWith(POINT screen, DWORD down, DWORD up) {
     SetCursorPos(screen.x, screen.y);
     INPUT inputs[2] = {};
     inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    inputs[0].mi.dwFlags = down;
+    inputs[1].mi.dwFlags = up;
     SendInput(2, inputs, sizeof(INPUT));
+}
+
+INPUT Key(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+} // namespace
+
+void ClickAt(POINT screen, WORD heldKey) {
+    if (heldKey) {
+        INPUT down = Key(heldKey, false);
+        SendInput(1, &down, sizeof down);
+    }
+    ClickWith(screen, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    if (heldKey) {
+        INPUT up = Key(heldKey, true);
+        SendInput(1, &up, sizeof up);
+    }
+}
+
+void RightClickAt(POINT screen) {
+    ClickWith(screen, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+}
+
+void PressKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> modifiers) {
+    std::vector<INPUT> inputs;
+    for (WORD modifier : modifiers)
+        inputs.push_back(Key(modifier, false));
+    for (WORD key : keys) {
+        inputs.push_back(Key(key, false));
+        inputs.push_back(Key(key, true));
+    }
+    for (WORD modifier : modifiers)
+        inputs.push_back(Key(modifier, true));
+    // One at a time, as a typist's keys come.
+    for (INPUT& input : inputs) {
+        SendInput(1, &input, sizeof input);
+        Sleep(50);
+    }
 }
 
 POINT CentreOf(const RECT& rect) {

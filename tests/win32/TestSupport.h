@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -67,10 +68,21 @@ ServiceMap RunningServices();
 // The executable name of a running process, or empty.
 std::string ImageName(DWORD id);
 
-// A left click with real mouse input at a point of the screen.
-void ClickAt(POINT screen);
+// A left click with real mouse input at a point of the screen, a key (Ctrl, say) held.
+void ClickAt(POINT screen, WORD heldKey = 0);
+void RightClickAt(POINT screen);
+// Real key presses, each down and up, with the modifiers held around them.
+void PressKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> modifiers = {});
 // The centre of a rectangle.
 POINT CentreOf(const RECT& rect);
+
+// The window's rectangle on the screen.
+inline RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
 // Pumps the test thread's messages, timers included, until the condition holds
 // or the time is up; whether it held.
 bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds);
@@ -79,11 +91,12 @@ std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 std::vector<std::string> SplitCrLf(const std::string& text);
 
-// Answers the message boxes shown while it lives: every dialog with the given
-// caption gets the button pressed, and its text is kept.
+// Answers the message boxes shown while it lives: every dialog of the process
+// (this one unless named) with the given caption gets the button pressed, and
+// its text is kept.
 class MessageBoxAnswerer {
   public:
-    MessageBoxAnswerer(std::string caption, int button);
+    MessageBoxAnswerer(std::string caption, int button, DWORD processId = GetCurrentProcessId());
     ~MessageBoxAnswerer();
     std::vector<std::string> Texts();
 
@@ -92,6 +105,7 @@ class MessageBoxAnswerer {
 
     std::string caption_;
     int button_;
+    DWORD processId_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::vector<std::string> texts_;

@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "app/WindowPlacement.h"
 #include "appearance/ExtSideBanner.h"
+#include "platform/Dialog.h"
 #include "platform/Gdi.h"
 #include "process/ProcessNames.h"
 #include "scan/ScanListCodec.h"
@@ -14,46 +15,19 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <map>
 #include <optional>
 
 namespace {
 
-constexpr int kSplashTitle = 1024;
+constexpr int kProcessCount = 1019;
+constexpr int kGrid = 1018;
 constexpr int kKill = 1000;
+constexpr int kViewLog = 1021; // the button, and the viewer's text
+constexpr int kLogFrame = 1048;
 constexpr int kScanActive = 1147;
-
-// Quellwarden.exe run from a test's own directory, past its splash.
-class Program {
-  public:
-    Program(const TestDirectory& dir, const std::string& arguments = {})
-        : process_(dir.CopyFromBin("Quellwarden.exe"), arguments) {
-        // The splash closes at a click: no need to wait out its six seconds.
-        if (HWND splash = WaitForWindowWithChild(process_.Id(), kSplashTitle, 10000))
-            PostMessageA(splash, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-        main_ = WaitForMainWindow(process_.Id());
-        EXPECT_NE(main_, nullptr) << "no main window";
-    }
-    ~Program() { Close(IDCANCEL); }
-
-    HWND Main() const { return main_; }
-    DWORD Id() const { return process_.Id(); }
-    HWND Item(int id) const { return GetDlgItem(main_, id); }
-    // Ends the window as Exit (IDOK) or Escape (IDCANCEL) would.
-    bool Close(int command) {
-        if (!process_.IsRunning())
-            return true;
-        PostMessageA(main_, WM_COMMAND, static_cast<WPARAM>(command), 0);
-        return process_.WaitForExit(10000);
-    }
-
-  private:
-    RunningProcess process_;
-    HWND main_ = nullptr;
-};
+constexpr int kCriticalHeading = 1141;
 
 // The log is written right after the process ends: wait for the line itself.
 bool LogGets(const TestDirectory& dir, const std::string& line) {
@@ -103,7 +77,15 @@ TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised)
     {
         Program program(dir);
         EXPECT_TRUE(WaitUntil([&] { return IsZoomed(program.Main()) != FALSE; }, 5000));
+        // The first show of the window must not undo it, nor anything later.
+        Sleep(1500);
+        EXPECT_TRUE(IsZoomed(program.Main())) << "still maximised a second later";
+        ASSERT_TRUE(program.Close(IDOK));
     }
+    placement = ParseWindowData(StoredWindowData().value_or(""));
+    ASSERT_TRUE(placement);
+    EXPECT_EQ(placement->flags, WindowPlacement::kRestoreToMaximized) << "closed maximised";
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
 }
 
 TEST(MainWindow, OutOfRangeSettingsGiveTheDefaultsAndAFarPlacementLandsOnTheWorkArea) {
@@ -180,16 +162,22 @@ TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     EXPECT_TRUE(LogGets(dir, name + ": Kill Process using WM_CLOSE Message"));
 }
 
-TEST(MainWindow, ScanListWithAutoStartKillsAListedProcess) {
-    TestDirectory dir;
-    RunningProcess helper(dir.Helper("closer"));
-    helper.WaitForWindow();
+// A scan list beside the program that names one process and starts at once,
+// with the shortest interval.
+void WriteScanList(const TestDirectory& dir, const std::string& name) {
     ScanList list;
-    list.SetNames({ToUpperAscii(dir.HelperName("closer"))});
+    list.SetNames({ToUpperAscii(name)});
     list.frequency = 15;
     list.autoStart = 1;
     const auto bytes = EncodeScanList(list);
     WriteFileBytes(dir.File("Quellwarden.skl"), std::string(bytes.begin(), bytes.end()));
+}
+
+TEST(MainWindow, ScanListWithAutoStartKillsAListedProcess) {
+    TestDirectory dir;
+    RunningProcess helper(dir.Helper("closer"));
+    helper.WaitForWindow();
+    WriteScanList(dir, dir.HelperName("closer"));
 
     Program program(dir);
     EXPECT_TRUE(
@@ -214,7 +202,6 @@ std::map<std::string, DWORD> StoredAppearance() {
 constexpr int kOptions = 1098;
 constexpr int kTitleColour = 1036;
 constexpr int kFontSize = 1046;
-constexpr int kGrid = 1018;
 
 // Opens the options dialog as a click on "Options" does; null when it did not show.
 HWND OpenOptions(const Program& program) {
@@ -300,6 +287,220 @@ TEST(MainWindow, OptionsStoreAllSevenValuesOnOkNoneOnCancelAndRestyleTheWindow) 
         5000))
         << "the main window's banner title wears the new colour at once";
     EXPECT_EQ(SendMessageA(program.Item(kGrid), LVM_GETTEXTCOLOR, 0, 0), 0);
+}
+
+// The first tick fills the grid: the row of the named process, once it is there.
+int WaitForRow(const RemoteListView& grid, const std::string& name) {
+    WaitUntil([&] { return grid.FindRow(1, name) >= 0; }, 10000);
+    return grid.FindRow(1, name);
+}
+
+int SelectedRow(HWND grid) {
+    return static_cast<int>(
+        SendMessageA(grid, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+// The program's cursor: its handle tells cursors apart, although it means nothing here.
+HCURSOR ShownCursor() {
+    CURSORINFO cursor{};
+    cursor.cbSize = sizeof cursor;
+    GetCursorInfo(&cursor);
+    return cursor.hCursor;
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// Real input goes to a program of a desktop of its own, where no window of the tests
+// running beside covers it or takes the keyboard.
+TEST(MainWindow, KeysReachTheGridAfterAKillAndDeleteKillsWhatTheKeyboardSelected) {
+    TestDirectory dir;
+    RunningProcess first(dir.Helper("closer"));
+    RunningProcess second(dir.Helper("silent"));
+    first.WaitForWindow();
+    const std::string firstName = dir.HelperName("closer");
+    const std::string secondName = dir.HelperName("silent");
+
+    DesktopProgram program(dir);
+    program.Run([&](HWND main) {
+        const auto item = [&](int id) { return GetDlgItem(main, id); };
+        HWND gridWindow = item(kGrid);
+        RemoteListView grid(gridWindow);
+        const int row = WaitForRow(grid, firstName);
+        ASSERT_GE(row, 0);
+        ClickAt(CentreOf(grid.RowRect(row)));
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 5000));
+        ClickAt(CentreOf(WindowRect(item(kKill))));
+        ASSERT_TRUE(first.WaitForExit(10000));
+        ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, firstName) < 0; }, 6000));
+        EXPECT_EQ(FocusOf(main), gridWindow) << "the disabled Kill button gave the focus up";
+
+        // A selection made with the keyboard enables Kill as a click would, and Delete kills it.
+        const int target = grid.FindRow(1, secondName);
+        ASSERT_GE(target, 0);
+        PressKey(VK_HOME);
+        for (int i = 0; i < target; ++i)
+            PressKey(VK_DOWN);
+        ASSERT_TRUE(WaitUntil([&] { return SelectedRow(gridWindow) == target; }, 5000))
+            << "the arrows select its row";
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 5000));
+        PressKey(VK_DELETE);
+        EXPECT_TRUE(second.WaitForExit(10000)) << "Delete kills the selection";
+        EXPECT_TRUE(LogGets(dir, secondName + ": Start Killing Process"));
+
+        // F5 refreshes wherever the focus is: a program started since shows at once.
+        ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, secondName) < 0; }, 6000));
+        RunningProcess third(dir.Helper("stubborn"));
+        third.WaitForWindow();
+        PostMessageA(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item(IDOK)), TRUE);
+        ASSERT_TRUE(WaitUntil([&] { return FocusOf(main) == item(IDOK); }, 5000));
+        PressKey(VK_F5);
+        EXPECT_TRUE(
+            WaitUntil([&] { return grid.FindRow(1, dir.HelperName("stubborn")) >= 0; }, 3000));
+    });
+}
+
+TEST(MainWindow, AKillWaitsUnderTheWaitCursorAndIsNotStartedTwice) {
+    TestDirectory dir;
+    RunningProcess stubborn(dir.Helper("stubborn"));
+    stubborn.WaitForWindow();
+    const std::string name = dir.HelperName("stubborn");
+
+    DesktopProgram program(dir);
+    program.Run([&](HWND main) {
+        HWND kill = GetDlgItem(main, kKill);
+        RemoteListView grid(GetDlgItem(main, kGrid));
+        const int row = WaitForRow(grid, name);
+        ASSERT_GE(row, 0);
+        const POINT rowPoint = CentreOf(grid.RowRect(row));
+        ClickAt(rowPoint);
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(kill) != FALSE; }, 5000));
+        const HCURSOR idle = ShownCursor();
+        ClickAt(CentreOf(WindowRect(kill)));
+        ASSERT_TRUE(LogGets(dir, name + ": Start Killing Process"));
+
+        // Five seconds of grace before the force, while the user clicks on.
+        EXPECT_NE(ShownCursor(), idle) << "the wait cursor";
+        ClickAt(rowPoint);
+        ClickAt(CentreOf(WindowRect(kill)));
+        PressKey(VK_DELETE);
+        ASSERT_TRUE(stubborn.WaitForExit(10000));
+        Sleep(2500);
+        EXPECT_EQ(ShownCursor(), idle) << "the cursor of before";
+        EXPECT_EQ(
+            Count(ReadFileBytes(dir.File("Quellwarden.log")), name + ": Start Killing Process"), 1)
+            << ReadFileBytes(dir.File("Quellwarden.log"));
+    });
+}
+
+TEST(MainWindow, EveryColumnIsAtLeastAsWideAsItsTitleInTheLargestBoldestFont) {
+    TestDirectory dir;
+    WriteDword(HKEY_CURRENT_USER, ParametersKey, "GridTextFontWeight", REG_DWORD, 4);
+    WriteDword(HKEY_CURRENT_USER, ParametersKey, "GridTextFontSize", REG_DWORD, 3);
+    Program program(dir);
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
+    HWND gridWindow = program.Item(kGrid);
+    RemoteListView grid(gridWindow);
+    // The count is written once the refresh has sized the columns.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return WindowText(program.Item(kProcessCount)) ==
+                   "Number of Processes: " + std::to_string(grid.RowCount());
+        },
+        10000));
+
+    // The grid's font as the window makes it: the dialog's, 1.8 times as high, weight 800.
+    HWND header = reinterpret_cast<HWND>(SendMessageA(gridWindow, LVM_GETHEADER, 0, 0));
+    LOGFONTA described{};
+    WindowDc screen(nullptr);
+    described.lfHeight = -MulDiv(8, GetDeviceCaps(screen.Dc(), LOGPIXELSY), 72) * 18 / 10;
+    described.lfWeight = 800;
+    lstrcpyA(described.lfFaceName, "MS Sans Serif");
+    UniqueGdiObject font(CreateFontIndirectA(&described));
+    SelectionScope selected(screen.Dc(), font.Get());
+    const int margins = 2 * static_cast<int>(SendMessageA(header, HDM_GETBITMAPMARGIN, 0, 0));
+    const char* titles[] = {"Icon", "Process Name", "Process Id",
+                            "Path", "Handle Count", "Thread Count"};
+    for (int column = 0; column < 6; ++column) {
+        SIZE title{};
+        GetTextExtentPoint32A(screen.Dc(), titles[column], lstrlenA(titles[column]), &title);
+        EXPECT_GE(SendMessageA(gridWindow, LVM_GETCOLUMNWIDTH, column, 0), title.cx + margins)
+            << titles[column];
+    }
+}
+
+TEST(MainWindow, BanneredWindowsShrinkNoFurtherThanTheyOpenAndTheViewerShowsItsNewestLines) {
+    TestDirectory dir;
+    std::string lines;
+    for (int i = 0; i < 200; ++i)
+        lines += "line " + std::to_string(i) + "\r\n";
+    WriteFileBytes(dir.File("Quellwarden.log"), lines);
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey); // opens at its first size, centred
+    Program program(dir);
+    RECT openedAt;
+    GetWindowRect(program.Main(), &openedAt);
+    SetWindowPos(program.Main(), nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+    RECT shrunk;
+    GetWindowRect(program.Main(), &shrunk);
+    EXPECT_EQ(shrunk.right - shrunk.left, openedAt.right - openedAt.left)
+        << "no smaller than opened";
+    EXPECT_EQ(shrunk.bottom - shrunk.top, openedAt.bottom - openedAt.top);
+
+    PostMessageA(program.Item(kViewLog), BM_CLICK, 0, 0);
+    HWND viewer = WaitForWindowWithChild(program.Id(), kLogFrame, 10000);
+    ASSERT_NE(viewer, nullptr);
+    HWND text = GetDlgItem(viewer, kViewLog);
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(viewer) == text; }, 5000))
+        << "the text has the focus";
+    // Sent, not asked of the system: that gives only the title of another program's window.
+    const auto length = static_cast<int>(SendMessageA(text, WM_GETTEXTLENGTH, 0, 0));
+    ASSERT_GT(length, 0);
+    const auto selection = static_cast<DWORD>(SendMessageA(text, EM_GETSEL, 0, 0));
+    EXPECT_EQ(LOWORD(selection), length) << "the caret stands at the end";
+    EXPECT_EQ(HIWORD(selection), length) << "nothing selected";
+    const auto lastLine = SendMessageA(text, EM_GETLINECOUNT, 0, 0) - 1;
+    EXPECT_GT(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), lastLine - 30)
+        << "scrolled to the newest lines";
+
+    RECT viewerOpenedAt;
+    GetWindowRect(viewer, &viewerOpenedAt);
+    SetWindowPos(viewer, nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+    RECT viewerShrunk;
+    GetWindowRect(viewer, &viewerShrunk);
+    EXPECT_EQ(viewerShrunk.bottom - viewerShrunk.top, viewerOpenedAt.bottom - viewerOpenedAt.top)
+        << "the banner's height counts in the smallest size";
+    PostMessageA(viewer, WM_COMMAND, IDOK, 0);
+}
+
+TEST(MainWindow, NoScanPassRunsWhileAManualKillWaitsForItsAnswer) {
+    TestDirectory dir;
+    // A program with a critical process's name: its kill asks first, in a dialog of its own.
+    RunningProcess critical(dir.CopyFromBin("qw_closer.exe", "lsass.exe"));
+    RunningProcess listed(dir.Helper("closer"));
+    critical.WaitForWindow();
+    listed.WaitForWindow();
+    WriteScanList(dir, dir.HelperName("closer"));
+
+    Program program(dir);
+    ASSERT_TRUE(
+        WaitUntil([&] { return IsWindowVisible(program.Item(kScanActive)) != FALSE; }, 5000));
+    RemoteListView grid(program.Item(kGrid));
+    const int row = WaitForRow(grid, "lsass.exe");
+    ASSERT_GE(row, 0);
+    grid.Select(row);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 5000));
+    PostMessageA(program.Item(kKill), BM_CLICK, 0, 0);
+    HWND warning = WaitForWindowWithChild(program.Id(), kCriticalHeading, 10000);
+    ASSERT_NE(warning, nullptr);
+
+    // The first pass was due 15 seconds after the start; the question is still open.
+    EXPECT_FALSE(listed.WaitForExit(20000)) << "a scan pass ran inside the kill";
+    EXPECT_TRUE(critical.IsRunning());
+    PostMessageA(warning, WM_COMMAND, IDCANCEL, 0);
 }
 
 } // namespace

@@ -1,0 +1,213 @@
+#include "scan/ScanKillDialog.h"
+
+#include "platform/AppMessageBox.h"
+#include "scan/ScanListFile.h"
+#include "scan/ScanListRules.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int kOuterFrame = 1137;
+constexpr int kInnerFrame = 1138;
+
+std::string ItemText(HWND list, int item) {
+    const auto length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(item), 0);
+    if (length == LB_ERR)
+        return {};
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(item),
+                 reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+std::vector<std::string> ItemTexts(HWND list) {
+    std::vector<std::string> texts;
+    const auto count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; ++i)
+        texts.push_back(ItemText(list, i));
+    return texts;
+}
+
+std::optional<int> SelectedItem(HWND list) {
+    const auto item = SendMessageA(list, LB_GETCURSEL, 0, 0);
+    if (item == LB_ERR)
+        return std::nullopt;
+    return static_cast<int>(item);
+}
+
+// Moves the selected item of one list box into the other, where the sorting box puts it;
+// the item's new index, or nothing after the error was shown.
+std::optional<int> MoveSelected(HWND from, HWND to, int item) {
+    const std::string text = ItemText(from, item);
+    const auto added = SendMessageA(to, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (added == LB_ERR || added == LB_ERRSPACE) {
+        AppMessageBox(kMoveErrorMessage);
+        return std::nullopt;
+    }
+    SendMessageA(from, LB_DELETESTRING, static_cast<WPARAM>(item), 0);
+    SendMessageA(from, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageA(to, LB_SETCURSEL, static_cast<WPARAM>(added), 0);
+    return static_cast<int>(added);
+}
+
+} // namespace
+
+ScanKillDialog::ScanKillDialog(HWND parent, std::vector<std::string> offered, const ScanList& list,
+                               std::string filePath, const BannerValues& banner)
+    : BannerDialog(kTemplate, parent, banner), offered_(std::move(offered)), list_(list),
+      filePath_(std::move(filePath)) {
+    if (offered_.size() > ScanList::kMaxNames)
+        offered_.resize(ScanList::kMaxNames);
+}
+
+BOOL ScanKillDialog::OnInitDialog() {
+    BannerDialog::OnInitDialog();
+    AttachBanner();
+    ApplyDialogBackground();
+    HideGripper();
+    SetDlgItemTextA(Handle(), kFilePath, filePath_.c_str());
+    CheckDlgButton(Handle(), kAutoStart, list_.autoStart == 1 ? BST_CHECKED : BST_UNCHECKED);
+
+    const std::array<std::pair<int, int>, 5> faces = {
+        {{kSave, 233}, {kStart, 234}, {kStop, 235}, {IDOK, 163}, {IDCANCEL, 231}}};
+    for (size_t i = 0; i < faces.size(); ++i)
+        StyleButton(buttons_[i], faces[i].first, faces[i].second);
+    EnableWindow(Item(kAdd), FALSE);
+    EnableWindow(Item(kRemove), FALSE);
+
+    for (int label : {1139, 1143, 1146, 1092, 1095, kAutoStart})
+        AddTransparentLabel(label);
+    frames_[0].SubclassItem(Handle(), kOuterFrame);
+    frames_[1].SubclassItem(Handle(), kInnerFrame);
+    for (GroupFrame& frame : frames_)
+        frame.SetBold(true);
+
+    // More room goes to the lists, the right one taking the width.
+    const struct {
+        int id;
+        AnchorMode horizontal, vertical;
+        bool paintsItself;
+    } anchors[] = {{kOuterFrame, AnchorMode::Stretch, AnchorMode::Stretch, false},
+                   {kFilePath, AnchorMode::Stretch, AnchorMode::Stay, false},
+                   {kInnerFrame, AnchorMode::Stretch, AnchorMode::Stretch, false},
+                   {kOffered, AnchorMode::Stay, AnchorMode::Stretch, false},
+                   {kScanNames, AnchorMode::Stretch, AnchorMode::Stretch, false},
+                   {1092, AnchorMode::Stay, AnchorMode::Move, false},
+                   {kFrequency, AnchorMode::Stay, AnchorMode::Move, false},
+                   {1095, AnchorMode::Stay, AnchorMode::Move, false},
+                   {kSave, AnchorMode::Stay, AnchorMode::Move, true},
+                   {kAutoStart, AnchorMode::Stay, AnchorMode::Move, false},
+                   {kStart, AnchorMode::Stay, AnchorMode::Move, true},
+                   {kStop, AnchorMode::Stay, AnchorMode::Move, true},
+                   {IDOK, AnchorMode::Move, AnchorMode::Move, true},
+                   {IDCANCEL, AnchorMode::Move, AnchorMode::Move, true}};
+    for (const auto& anchor : anchors)
+        AddAnchor(anchor.id, anchor.horizontal, anchor.vertical, anchor.paintsItself);
+
+    for (const std::string& name : offered_)
+        SendMessageA(Item(kOffered), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    for (int i = 0; i < list_.count; ++i)
+        SendMessageA(Item(kScanNames), LB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(list_.names[i].c_str()));
+
+    EnableWindow(Item(kStart), list_.active == 0);
+    EnableWindow(Item(kStop), list_.active == 1);
+
+    for (int32_t seconds : kScanFrequencies)
+        SendMessageA(Item(kFrequency), CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(std::to_string(seconds).c_str()));
+    SendMessageA(Item(kFrequency), CB_SETCURSEL,
+                 static_cast<WPARAM>(FrequencyItem(list_.frequency)), 0);
+    // The keys start on the offered names, not in the read-only path.
+    SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kOffered)), TRUE);
+    return FALSE;
+}
+
+bool ScanKillDialog::OnCommand(int id, int code, HWND control) {
+    switch (id) {
+    case kOffered:
+        if (code == LBN_SELCHANGE)
+            OfferedSelectionChanged();
+        return true;
+    case kScanNames:
+        if (code == LBN_SELCHANGE && SelectedItem(Item(kScanNames)))
+            EnableWindow(Item(kRemove), TRUE);
+        return true;
+    case kAdd:
+        Add();
+        return true;
+    case kRemove:
+        Remove();
+        return true;
+    case kSave:
+        Collect();
+        SaveScanList(filePath_, list_);
+        return true;
+    case kStart:
+        EndWithScanning(1);
+        return true;
+    case kStop:
+        EndWithScanning(0);
+        return true;
+    default:
+        return BannerDialog::OnCommand(id, code, control);
+    }
+}
+
+void ScanKillDialog::OnOK() {
+    Collect();
+    End(IDOK);
+}
+
+void ScanKillDialog::EndWithScanning(int32_t active) {
+    Collect();
+    list_.active = active;
+    End(IDOK);
+}
+
+void ScanKillDialog::OfferedSelectionChanged() {
+    const auto item = SelectedItem(Item(kOffered));
+    if (!item)
+        return;
+    EnableWindow(Item(kAdd),
+                 MayOffer(ItemText(Item(kOffered), *item), ItemTexts(Item(kScanNames))));
+}
+
+void ScanKillDialog::Add() {
+    const auto item = SelectedItem(Item(kOffered));
+    if (!item)
+        return;
+    const int onList = static_cast<int>(SendMessageA(Item(kScanNames), LB_GETCOUNT, 0, 0));
+    const AddRefusal refusal = CheckAdd(ItemText(Item(kOffered), *item), onList);
+    if (refusal != AddRefusal::None) {
+        AppMessageBox(RefusalMessage(refusal));
+        return;
+    }
+    if (MoveSelected(Item(kOffered), Item(kScanNames), *item))
+        SwapEnabled(kRemove, kAdd, kScanNames);
+}
+
+void ScanKillDialog::Remove() {
+    const auto item = SelectedItem(Item(kScanNames));
+    if (!item)
+        return;
+    if (MoveSelected(Item(kScanNames), Item(kOffered), *item))
+        SwapEnabled(kAdd, kRemove, kOffered);
+}
+
+void ScanKillDialog::SwapEnabled(int on, int off, int focusTarget) {
+    EnableWindow(Item(on), TRUE);
+    if (GetFocus() == Item(off))
+        SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(focusTarget)), TRUE);
+    EnableWindow(Item(off), FALSE);
+}
+
+void ScanKillDialog::Collect() {
+    const auto frequencyItem = SendMessageA(Item(kFrequency), CB_GETCURSEL, 0, 0);
+    if (frequencyItem >= 0 && frequencyItem < static_cast<LRESULT>(kScanFrequencies.size()))
+        list_.frequency = kScanFrequencies[static_cast<size_t>(frequencyItem)];
+    list_.autoStart = IsDlgButtonChecked(Handle(), kAutoStart) == BST_CHECKED ? 1 : 0;
+    list_.SetNames(ItemTexts(Item(kScanNames)));
+}
