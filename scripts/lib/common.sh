@@ -14,7 +14,7 @@ as_root() {
 install_dependencies() {
     local missing=0
     for tool in cmake ninja g++ i686-w64-mingw32-g++-posix i686-w64-mingw32-windres wine Xvfb xauth \
-        /usr/bin/convert /usr/bin/import xdotool; do
+        /usr/bin/convert /usr/bin/import xdotool python3; do
         command -v "$tool" >/dev/null 2>&1 || missing=1
     done
     [ -f /usr/src/googletest/CMakeLists.txt ] || missing=1
@@ -29,7 +29,7 @@ install_dependencies() {
     as_root apt-get install -y -qq --no-install-recommends \
         cmake ninja-build g++ googletest \
         g++-mingw-w64-i686 mingw-w64-tools binutils-mingw-w64-i686 \
-        wine wine32:i386 wine64 xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core >/dev/null
+        wine wine32:i386 wine64 xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core python3 >/dev/null
 }
 
 build_all() {

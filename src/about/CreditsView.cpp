@@ -1,7 +1,7 @@
 #include "about/CreditsView.h"
 
 #include "about/CreditsScroll.h"
-#include "controls/LinkFinder.h"
+#include "controls/LinkTargets.h"
 #include "controls/OpenHyperlink.h"
 
 #include <windowsx.h>

@@ -2,6 +2,9 @@
 
 #include "app/AppTitle.h"
 #include "appearance/PictureFit.h"
+#include "res/ResourceIds.h"
+
+#include <utility>
 
 namespace {
 constexpr int kPictureArea = 1020;
@@ -24,7 +27,9 @@ BOOL SplashWindow::OnInitDialog() {
 }
 
 void SplashWindow::OnTick() {
-    // The automatic update check will run here, once, at the first tick.
+    // Once, at the first tick; it holds the tick for up to the check's limit.
+    if (check_)
+        std::exchange(check_, nullptr)->Check(IDS_VERSION_FILE_URL, false);
     const std::time_t elapsed = std::time(nullptr) - startTime_;
     if (elapsed >= kMinimumSeconds)
         minimumReached_ = true;

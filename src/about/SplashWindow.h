@@ -4,6 +4,7 @@
 
 #include "appearance/ResourcePicture.h"
 #include "platform/Dialog.h"
+#include "update/UpdateCheck.h"
 
 #include <ctime>
 
@@ -12,7 +13,8 @@ class SplashWindow : public Dialog {
     static constexpr int kTemplate = 122;
     static constexpr UINT_PTR kTimerId = 100;
 
-    SplashWindow() : Dialog(kTemplate) {}
+    // check: run once, at the first tick; none for no check.
+    explicit SplashWindow(UpdateCheck* check) : Dialog(kTemplate), check_(check) {}
 
     // Above 0 while the splash shows.
     int State() const { return state_; }
@@ -25,6 +27,7 @@ class SplashWindow : public Dialog {
     void OnTick();
     void Close();
 
+    UpdateCheck* check_;
     int state_ = 99;
     std::time_t startTime_ = 0;
     bool minimumReached_ = false;

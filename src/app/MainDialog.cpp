@@ -1,5 +1,6 @@
 #include "app/MainDialog.h"
 
+#include "about/AboutDialog.h"
 #include "app/LookupAddresses.h"
 #include "app/ParametersKey.h"
 #include "app/ProcessMenu.h"
@@ -20,6 +21,7 @@
 #include "scan/ScanKillDialog.h"
 #include "scan/ScanListFile.h"
 #include "scan/ScanListRules.h"
+#include "update/UpdateDialog.h"
 
 #include <commctrl.h>
 
@@ -58,8 +60,8 @@ constexpr std::array<ButtonStyle, 7> kButtons = {{{kKill, 153},
 
 } // namespace
 
-MainDialog::MainDialog(EventLog& log, KillQuestions& questions)
-    : ResizingDialog(kTemplate), log_(log), questions_(questions),
+MainDialog::MainDialog(EventLog& log, KillQuestions& questions, UpdateCheck& update)
+    : ResizingDialog(kTemplate), log_(log), questions_(questions), update_(update),
       windowIcon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APPLICATION_ICON))) {
     productLogo_.Load(kProductLogo, "IDR_IMG", kPictureFit);
 }
@@ -103,7 +105,8 @@ BOOL MainDialog::OnInitDialog() {
     ShowWindow(Item(kScanProgress), SW_HIDE);
     MakeBoldFont();
     StartTimer();
-    // The update offer of a newer version will open here.
+    if (update_.Result() == UpdateResult::Newer)
+        OfferUpdate();
     return TRUE;
 }
 
@@ -176,13 +179,14 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
         if (code == STN_CLICKED)
             OpenProductPage();
         return true;
+    case kAbout:
+        ShowAbout();
+        return true;
     case kMenuProperties:
         ShowProperties();
         return true;
     case kOptions:
         OpenOptions();
-        return true;
-    case kAbout: // the about box opens here
         return true;
     default:
         return ResizingDialog::OnCommand(id, code, control);
@@ -348,6 +352,17 @@ void MainDialog::ApplyAppearance() {
 
 void MainDialog::OpenProductPage() {
     OpenHyperlink(kProductPage, SW_SHOW);
+}
+
+void MainDialog::OfferUpdate() {
+    UpdateDialog offer(Handle(), appearance_.Banner(), update_, false);
+    offer.DoModal();
+    update_.Settings().Write(UpdateValue::NoUpdateCheck, offer.NoUpdateCheckBox());
+}
+
+void MainDialog::ShowAbout() {
+    AboutDialog about(Handle(), appearance_.Banner(), update_);
+    about.DoModal();
 }
 
 void MainDialog::OnTick() {

@@ -18,6 +18,7 @@
 #include "process/ProcessComponent.h"
 #include "scan/ScanEngine.h"
 #include "scan/ScanList.h"
+#include "update/UpdateCheck.h"
 
 #include <array>
 #include <optional>
@@ -27,7 +28,7 @@ class MainDialog : public ResizingDialog {
   public:
     static constexpr int kTemplate = 102;
 
-    MainDialog(EventLog& log, KillQuestions& questions);
+    MainDialog(EventLog& log, KillQuestions& questions, UpdateCheck& update);
 
   protected:
     BOOL OnInitDialog() override;
@@ -59,6 +60,8 @@ class MainDialog : public ResizingDialog {
     void OpenOptions();
     void ApplyAppearance();
     void OpenProductPage();
+    void OfferUpdate();
+    void ShowAbout();
     void OnTick();
     void Apply(const ScanActions& actions);
     void ShowIndicator(bool show);
@@ -71,6 +74,7 @@ class MainDialog : public ResizingDialog {
 
     EventLog& log_;
     KillQuestions& questions_;
+    UpdateCheck& update_;
     ExtSideBanner banner_;
     ProcessComponent processes_;
     std::optional<ProcessGrid> grid_;

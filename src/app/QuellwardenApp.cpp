@@ -29,20 +29,21 @@ BOOL QuellwardenApp::InitInstance() {
 
     DialogQuestions questions;
     if (processes.Batch().Count() > 0) {
+        // No window follows to offer a newer version: no check either.
         if (!options.noSplash)
-            ShowSplash();
+            ShowSplash(nullptr);
         processes.KillTargets(options.confirm, true, questions, eventLog_);
     } else {
-        ShowSplash();
+        ShowSplash(&updateCheck_);
         eventLog_.ReportLoss(); // the start line, before the window opens
-        MainDialog main(eventLog_, questions);
+        MainDialog main(eventLog_, questions, updateCheck_);
         main.DoModal();
     }
     return FALSE;
 }
 
-void QuellwardenApp::ShowSplash() {
-    SplashWindow splash;
+void QuellwardenApp::ShowSplash(UpdateCheck* check) {
+    SplashWindow splash(check);
     if (!splash.Create())
         return;
     ShowWindow(splash.Handle(), SW_SHOW);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "log/EventLog.h"
+#include "app/UpdateSettingsStore.h"
 #include "platform/Application.h"
+#include "update/UpdateCheck.h"
 
 class QuellwardenApp : public Application {
   public:
@@ -9,9 +11,12 @@ class QuellwardenApp : public Application {
     int ExitInstance() override;
 
   private:
-    // Shows the splash and returns when it has closed.
-    void ShowSplash();
+    // Shows the splash and returns when it has closed; its first tick runs the automatic
+    // update check when one is given.
+    void ShowSplash(UpdateCheck* check);
 
     EventLog eventLog_;
+    UpdateSettingsStore updateSettings_;
+    UpdateCheck updateCheck_{updateSettings_};
     bool comInitialised_ = false;
 };

@@ -24,11 +24,6 @@ bool IsLinkWord(std::string_view word) {
     return StartsWithFolded(word, "http://") || StartsWithFolded(word, "mailto:");
 }
 
-bool IsOpenableTarget(std::string_view target) {
-    return StartsWithFolded(target, "http://") || StartsWithFolded(target, "https://") ||
-           StartsWithFolded(target, "mailto:");
-}
-
 std::vector<TextSpan> FindLinks(std::string_view text, int32_t firstOffset,
                                 const std::function<bool(std::string_view)>& isLink) {
     std::vector<TextSpan> links;

@@ -17,10 +17,6 @@ struct TextSpan {
 // The scheme is compared without regard to the case of its letters.
 bool IsLinkWord(std::string_view word);
 
-// Whether a link target may be handed to the shell: only web and mail
-// addresses ("http://", "https://", "mailto:", in any case) ever open.
-bool IsOpenableTarget(std::string_view target);
-
 // The words of text that isLink accepts; text starts at firstOffset in the
 // control, so the spans are offsets in the control's whole text.
 std::vector<TextSpan> FindLinks(std::string_view text, int32_t firstOffset,

@@ -1,7 +1,7 @@
 #include "about/Acknowledgements.h"
 #include "about/CreditsLayout.h"
 #include "about/CreditsScroll.h"
-#include "controls/LinkFinder.h"
+#include "controls/LinkTargets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "controls/LinkFinder.h"
+#include "controls/LinkTargets.h"
 
 #include <gtest/gtest.h>
 

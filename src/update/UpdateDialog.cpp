@@ -1,0 +1,68 @@
+#include "update/UpdateDialog.h"
+
+#include "platform/AppMessageBox.h"
+#include "res/ResourceIds.h"
+
+namespace {
+constexpr int kFrame = 2389;
+constexpr int kLocalLabel = 2399;
+constexpr int kLatestLabel = 2400;
+constexpr int kOkIcon = 163;
+} // namespace
+
+BOOL UpdateDialog::OnInitDialog() {
+    BannerDialog::OnInitDialog();
+    AttachBanner();
+    ApplyDialogBackground();
+    HideGripper();
+    for (int label :
+         {kLocalLabel, kLocalVersion, kLatestLabel, kLatestVersion, kVerdict, kNoUpdateCheck})
+        AddTransparentLabel(label);
+    frame_.SubclassItem(Handle(), kFrame);
+    frame_.SetBold(true);
+
+    if (forceCheck_) {
+        if (!check_.Connected()) {
+            AppMessageBox("Unable to Get Internet Connection !!! No Update Check Availalble ...");
+            End(IDCANCEL);
+            return TRUE;
+        }
+        check_.Check(IDS_VERSION_FILE_URL, true);
+    }
+    StyleButton(ok_, IDOK, kOkIcon);
+    ShowAnswer();
+    CheckDlgButton(Handle(), kNoUpdateCheck,
+                   check_.Settings().Read(UpdateValue::NoUpdateCheck).value_or(0) ? BST_CHECKED
+                                                                                  : BST_UNCHECKED);
+    // Not on the read-only version text, which would show selected.
+    SetFocus(Item(IDOK));
+    return FALSE;
+}
+
+void UpdateDialog::ShowAnswer() {
+    SetDlgItemTextA(Handle(), kLocalVersion, FormatVersion(check_.LocalVersion()).c_str());
+    const FileVersion latest = check_.LatestVersion();
+    SetDlgItemTextA(Handle(), kLatestVersion, FormatVersion(latest).c_str());
+    const char* verdict =
+        latest == FileVersion{} ? "Unknown"
+        : check_.Result() == UpdateResult::Latest
+            ? "You are using the latest version of Quellwarden"
+            : "A new Version is Available from Internet. Please Click on the Link to Get More "
+              "Informations and Download the Latest release of Quellwarden";
+    SetDlgItemTextA(Handle(), kVerdict, verdict);
+    // Only a web address is a link; anything else the file named is not shown.
+    const std::string& link = check_.UpdateLink();
+    if (link.empty()) {
+        SetDlgItemTextA(Handle(), kLink, "Unknown");
+        AddTransparentLabel(kLink);
+        return;
+    }
+    SetDlgItemTextA(Handle(), kLink, link.c_str());
+    link_.SetTarget(link);
+    link_.SubclassItem(Handle(), kLink);
+}
+
+void UpdateDialog::OnOK() {
+    noUpdateCheckBox_ = IsDlgButtonChecked(Handle(), kNoUpdateCheck) == BST_CHECKED ? 1 : 0;
+    End(IDOK);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Where the update check keeps its three values: the program's registry key,
+// reached through the application, which owns the key.
+
+#include <cstdint>
+#include <optional>
+
+enum class UpdateValue { NoUpdateCheck, CurrentVersion, LastCheckTime };
+
+class UpdateSettings {
+  public:
+    virtual ~UpdateSettings() = default;
+    // Nothing when the value cannot be read.
+    virtual std::optional<uint32_t> Read(UpdateValue value) = 0;
+    // A value that cannot be written (no key yet) is dropped.
+    virtual void Write(UpdateValue value, uint32_t data) = 0;
+};

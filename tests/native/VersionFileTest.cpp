@@ -1,0 +1,107 @@
+#include "update/UpdateSchedule.h"
+#include "update/VersionFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr FileVersion kOwnVersion{0x00030000, 0};
+
+TEST(VersionFile, FieldsGiveTheVersionItsVerdictAndItsText) {
+    struct Case {
+        std::string text;
+        UpdateResult result;
+        const char* shown;
+        const char* link;
+    };
+    const Case cases[] = {
+        {"3|0|0|http://v.example/get", UpdateResult::Latest, "3.0", "http://v.example/get"},
+        {"3|1|0|http://v.example/get", UpdateResult::Newer, "3.1", "http://v.example/get"},
+        {"3|0|2|http://v.example/get", UpdateResult::Newer, "3.0b", "http://v.example/get"},
+        // The third number is compared even when major and minor are older.
+        {"2|9|5|http://v.example/get", UpdateResult::Newer, "2.9e", "http://v.example/get"},
+        {"2|9|0|http://v.example/get", UpdateResult::Latest, "2.9", "http://v.example/get"},
+        // Numbers as the C runtime reads them, low 16 bits kept.
+        {" +3x|  1 |0|https://v.example/", UpdateResult::Newer, "3.1", "https://v.example/"},
+        {"65539|0|0|http://v.example/", UpdateResult::Latest, "3.0", "http://v.example/"},
+        {"-1|0|0|http://v.example/", UpdateResult::Newer, "65535.0", "http://v.example/"},
+        // An error page or binary garbage: no digits, so 0.0, and no link.
+        {"<html><body>Not Found</body></html>", UpdateResult::Latest, "0.0", ""},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR|", 16), UpdateResult::Latest, "0.0", ""},
+        // Missing fields are empty.
+        {"3|1", UpdateResult::Newer, "3.1", ""},
+        // The line break belongs to the link and is trimmed off it.
+        {"3|0|0|http://v.example/get\r\n", UpdateResult::Latest, "3.0", "http://v.example/get"},
+        // A fifth field ends the fourth.
+        {"3|0|0|http://v.example/get|more", UpdateResult::Latest, "3.0", "http://v.example/get"},
+        // Only web addresses are links.
+        {"3|1|0|file:///C:/windows/system32/calc.exe", UpdateResult::Newer, "3.1", ""},
+        {"3|1|0|mailto:x@v.example", UpdateResult::Newer, "3.1", ""},
+        {"3|1|0|C:\\evil.exe\r\n", UpdateResult::Newer, "3.1", ""},
+        {"3|1|0|http://v.example/\" & calc", UpdateResult::Newer, "3.1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const VersionFile file = ParseVersionFile(c.text);
+        EXPECT_EQ(CompareVersions(kOwnVersion, file.latest), c.result);
+        EXPECT_EQ(FormatVersion(file.latest), c.shown);
+        EXPECT_EQ(file.link, c.link);
+    }
+}
+
+TEST(VersionFile, ThePartsOfTheVersionAndItsLetters) {
+    const VersionFile file = ParseVersionFile("3|1|2|http://v.example/");
+    EXPECT_EQ(file.latest, (FileVersion{0x00030001, 0x00020000}));
+    EXPECT_EQ(FormatVersion({0x00030000, 0}), "3.0");
+    EXPECT_EQ(FormatVersion({0x00030001, 0x00010000}), "3.1a");
+    EXPECT_EQ(FormatVersion({0x00030001, 0x00010005}), "3.1a") << "the fourth number is not shown";
+}
+
+TEST(VersionFile, ALongReplyIsReadOnlyAsFarAsItGoes) {
+    // The check reads at most 512 bytes: a link cut there is what the file says.
+    std::string text = "3|1|0|http://v.example/" + std::string(1000, 'a');
+    text.resize(kVersionFileBytes);
+    const VersionFile file = ParseVersionFile(text);
+    EXPECT_EQ(file.link.size(), kVersionFileBytes - 6);
+    // A zero byte ends the text.
+    EXPECT_EQ(ParseVersionFile(std::string("3|1|0|http://v.example/\0tail", 28)).link,
+              "http://v.example/");
+}
+
+TEST(UpdateSchedule, WhenTheCheckRunsAndWhenTheSwitchIsReset) {
+    constexpr int64_t kNow = 1'800'000'000;
+    constexpr uint32_t kDay = 86'400;
+    struct Case {
+        const char* what;
+        StoredUpdateValues stored;
+        bool force;
+        bool reset;
+        bool run;
+    };
+    const Case cases[] = {
+        {"first start ever", {}, false, true, true},
+        {"switched off", {1, 30, 0}, false, false, false},
+        {"switched off, but asked for", {1, 30, 0}, true, false, true},
+        {"switched off by an older version", {1, 20, 0}, false, true, true},
+        {"switch unreadable counts as on", {std::nullopt, 30, 0}, false, false, true},
+        {"27 days after the last check", {0, 30, uint32_t(kNow - 27 * kDay)}, false, false, false},
+        {"27 days, asked for", {0, 30, uint32_t(kNow - 27 * kDay)}, true, false, true},
+        {"28 days after the last check", {0, 30, uint32_t(kNow - 28 * kDay)}, false, false, true},
+        {"one second short of 28 days",
+         {0, 30, uint32_t(kNow - 28 * kDay + 1)},
+         false,
+         false,
+         false},
+        {"a later version's settings", {0, 31, 0}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UpdatePlan plan = PlanUpdateCheck(c.stored, c.force, kNow);
+        EXPECT_EQ(plan.resetSwitch, c.reset);
+        EXPECT_EQ(plan.run, c.run);
+    }
+}
+
+} // namespace
