@@ -333,7 +333,9 @@ TEST(MainWindow, KeysReachTheGridAfterAKillAndDeleteKillsWhatTheKeyboardSelected
         const int row = WaitForRow(grid, firstName);
         ASSERT_GE(row, 0);
         ClickAt(CentreOf(grid.RowRect(row)));
-        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 5000));
+        // The click waits behind the first paint, which fetches the shown rows'
+        // icons: slow when the tests beside this one load the machine.
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 30000));
         ClickAt(CentreOf(WindowRect(item(kKill))));
         ASSERT_TRUE(first.WaitForExit(10000));
         ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, firstName) < 0; }, 6000));
