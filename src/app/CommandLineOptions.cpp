@@ -9,11 +9,11 @@ void CommandLineOptions::Reset() {
     dropped = 0;
 }
 
-void CommandLineOptions::ParseParam(const std::string& param, bool isSwitch, bool) {
+void CommandLineOptions::ParseParam(const std::u16string& param, bool isSwitch, bool) {
     if (isSwitch) {
-        if (EqualsIgnoringAsciiCase(param, "NO_CONFIRM"))
+        if (EqualsIgnoringAsciiCase(param, u"NO_CONFIRM"))
             confirm = false;
-        else if (EqualsIgnoringAsciiCase(param, "NO_SPLASH"))
+        else if (EqualsIgnoringAsciiCase(param, u"NO_SPLASH"))
             noSplash = true;
         return;
     }
@@ -27,8 +27,8 @@ std::string DroppedNamesEntry(int dropped) {
            " not taken";
 }
 
-std::string TargetNameFromArgument(const std::string& param) {
-    if (ToUpperAscii(param).find(".EXE") != std::string::npos)
+std::u16string TargetNameFromArgument(const std::u16string& param) {
+    if (ToUpperAscii(param).find(u".EXE") != std::u16string::npos)
         return param;
-    return param + ".exe";
+    return param + u".exe";
 }

@@ -10,7 +10,7 @@ class CommandLineOptions : public CommandLineInfo {
     explicit CommandLineOptions(KillBatch& batch) : targets(&batch) { Reset(); }
 
     void Reset();
-    void ParseParam(const std::string& param, bool isSwitch, bool isLast) override;
+    void ParseParam(const std::u16string& param, bool isSwitch, bool isLast) override;
 
     KillBatch* targets;
     bool confirm = true;
@@ -22,4 +22,4 @@ class CommandLineOptions : public CommandLineInfo {
 std::string DroppedNamesEntry(int dropped);
 
 // A process name as given, with ".exe" appended unless it already holds ".EXE" in any case.
-std::string TargetNameFromArgument(const std::string& param);
+std::u16string TargetNameFromArgument(const std::u16string& param);

@@ -65,8 +65,3 @@ bool KillAllowed(const std::vector<std::string>& selectedNames) {
            std::none_of(selectedNames.begin(), selectedNames.end(),
                         [](const std::string& n) { return IsProtectedRow(n); });
 }
-
-bool AddSelectedRow(KillBatch& batch, const std::string& name, std::string_view idText,
-                    const std::string& path) {
-    return batch.AddTarget(name, path, CellNumber(idText));
-}

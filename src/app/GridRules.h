@@ -1,8 +1,6 @@
 #pragma once
-// Rules of the process grid that need no window: how a column sorts, when the Kill
-// button may be pressed, and how a selected row becomes a kill target.
-
-#include "process/KillBatch.h"
+// Rules of the process grid that need no window: how a column sorts and when the
+// Kill button may be pressed.
 
 #include <cstdint>
 #include <string>
@@ -41,8 +39,3 @@ bool RefusesProcessMenu(std::string_view name);
 
 // The Kill button: at least one row selected, none of them protected.
 bool KillAllowed(const std::vector<std::string>& selectedNames);
-
-// One selected row into the batch, the id cell read as a number; false when the batch is
-// full and the row was not taken.
-bool AddSelectedRow(KillBatch& batch, const std::string& name, std::string_view idText,
-                    const std::string& path);

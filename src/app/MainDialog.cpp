@@ -13,6 +13,7 @@
 #include "appearance/TextureTable.h"
 #include "controls/OpenHyperlink.h"
 #include "log/LogViewerDialog.h"
+#include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
 #include "platform/WaitCursor.h"
 #include "properties/PropertiesDialog.h"
@@ -256,7 +257,7 @@ std::optional<std::string> MainDialog::FirstSelectedName() const {
     KillBatch batch;
     if (grid_->CollectSelection(batch) == 0)
         return std::nullopt;
-    return batch.Targets()[0].name;
+    return ToAnsi(batch.Targets()[0].name);
 }
 
 void MainDialog::OpenScanSettings(const std::optional<std::string>& name) {
@@ -266,7 +267,7 @@ void MainDialog::OpenScanSettings(const std::optional<std::string>& name) {
     } else {
         KillBatch& batch = processes_.Batch();
         grid_->CollectSelection(batch);
-        offered = OfferedNames(batch);
+        offered = OfferedNames(batch, ToAnsi);
     }
     ScanKillDialog dialog(Handle(), std::move(offered), scanList_, scanListPath_,
                           appearance_.Banner());
@@ -297,7 +298,7 @@ void MainDialog::ShowProcessMenu(POINT at) {
     KillBatch& batch = processes_.Batch();
     if (grid_->CollectSelection(batch) == 0)
         return;
-    if (RefusesProcessMenu(batch.Targets()[0].name)) {
+    if (RefusesProcessMenu(ToAnsi(batch.Targets()[0].name))) {
         MessageBeep(MB_OK);
         return;
     }
@@ -315,8 +316,8 @@ void MainDialog::ShowProperties() {
     if (batch.Count() == 0)
         return;
     const KillTarget& target = batch.Targets()[0];
-    PropertiesDialog(Handle(), target.name, static_cast<uint32_t>(target.ids[0]), target.path,
-                     appearance_.Banner())
+    PropertiesDialog(Handle(), ToAnsi(target.name), static_cast<uint32_t>(target.ids[0]),
+                     ToAnsi(target.path), appearance_.Banner())
         .DoModal();
 }
 
@@ -396,7 +397,7 @@ void MainDialog::RunScanPass() {
     {
         WaitCursor wait;
         ProcessComponent pass;
-        pass.Batch() = PassBatch(scanList_);
+        pass.Batch() = PassBatch(scanList_, FromAnsi);
         engine_.EndPass(pass.KillTargets(false, true, questions_, log_));
     }
     DropInputOfTheWait();

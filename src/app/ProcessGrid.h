@@ -4,13 +4,19 @@
 // the kill commands take.
 
 #include "app/GridRules.h"
+#include "platform/Control.h"
 #include "platform/Gdi.h"
 #include "process/KillBatch.h"
 #include "process/ProcessEntry.h"
+#include "process/ProcessSnapshot.h"
 
 #include <commctrl.h>
 
+#include <array>
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 struct ImageListTraits {
     static HIMAGELIST Invalid() { return nullptr; }
@@ -18,23 +24,26 @@ struct ImageListTraits {
 };
 using UniqueImageList = ScopedHandle<HIMAGELIST, ImageListTraits>;
 
-class ProcessGrid {
+class ProcessGrid : public Control {
   public:
     // listView: the window's report-mode list view. defaultIcon stands for the
     // rows that get no icon of their own; it is not destroyed here.
     ProcessGrid(HWND listView, HICON defaultIcon);
-    ProcessGrid(const ProcessGrid&) = delete;
-    ProcessGrid& operator=(const ProcessGrid&) = delete;
 
     HWND Window() const { return grid_; }
 
     // Once, when the window initialises: colours, columns, style, font, image list.
     void Setup(int fontWeight, int fontScale, COLORREF textColour);
 
-    // Refills the rows from a fresh snapshot; the row count, 0 when the
+    // Brings the rows to a fresh snapshot; the row count, 0 when the
     // snapshot failed (its message has then been shown).
     int ListProcesses();
-    // Refills, sizes the columns and sorts by name; the row count.
+    // Makes the rows those of one enumeration pass, changing only what
+    // differs: rows of ended processes go, new ones come last, cells that
+    // changed are rewritten, and the columns are sized again when a row came
+    // or went or a cell outgrew its column. Nothing stays selected. The row count.
+    int Show(const ProcessSnapshot& snapshot);
+    // Brings the rows up to date and sorts them by name; the row count.
     int RefreshList();
 
     void SortByColumn(int column);
@@ -46,19 +55,37 @@ class ProcessGrid {
     int SelectedCount() const;
     // Where a menu opened from the keyboard for the first selected row goes, on the screen.
     POINT SelectedRowMenuPoint() const;
-    // The selected rows, in row order, into the cleared batch; how many were
-    // taken. Rows past the batch's capacity are left out.
+    // The selected rows, in row order, into the cleared batch, each with the
+    // process's whole name and the start time it was listed with; how many
+    // were taken. Rows past the batch's capacity are left out.
     int CollectSelection(KillBatch& batch) const;
 
     void SetTextColour(COLORREF colour);
     // Rebuilds the font from the initial font's height.
     void SetFontMetrics(int fontWeight, int fontScale);
 
+    static constexpr int kColumns = 6;
+
+    // A row's icon is looked up when the grid first needs it, so a fill does
+    // not wait for the shell on rows nobody sees.
+    bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
   private:
+    // What a row stands for, and its cells as shown.
+    struct Row {
+        ProcessEntry entry;
+        std::array<std::string, kColumns> cells;
+        size_t systemOrder = 0; // place in the last pass; breaks ties when sorting
+    };
+    using Identity = std::pair<uint32_t, uint64_t>; // id and start time
+
     void SizeColumns();
+    void SizeColumnIfOutgrown(int column, const std::string& text);
     // A column is never narrower than its title.
     void WidenToTitle(int column);
-    int AppendIcon(const ProcessEntry& entry);
+    // The image of a row: the shell is asked once per image path.
+    int ImageFor(const ProcessEntry& entry);
+    void InsertRow(LPARAM key, const Row& row);
     // The next selected row after row (-1: from the top); -1 when none.
     int NextSelected(int row) const;
     std::string CellText(int row, int column) const;
@@ -66,7 +93,14 @@ class ProcessGrid {
     HWND grid_;
     HICON defaultIcon_;
     UniqueImageList processImages_;
+    int defaultImage_ = -1;
+    std::map<std::u16string, int> imagesByPath_;
     UniqueGdiObject gridFont_;
     int baseFontHeight_ = 0;
     GridSortOrder order_;
+    std::unordered_map<LPARAM, Row> rows_; // by the list view item's data
+    std::map<Identity, LPARAM> keys_;
+    bool rowsChanged_ = true; // by the last pass: rows came or went, or a name changed
+    LPARAM nextKey_ = 0;
+    ProcessLister lister_;
 };

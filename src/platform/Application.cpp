@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
-#include <cstdlib>
+#include <shellapi.h>
+
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@ Application::~Application() {
 }
 
 void Application::ParseCommandLine(CommandLineInfo& info) const {
-    std::vector<std::string> args;
-    for (int i = 1; i < __argc; ++i)
-        args.emplace_back(__argv[i]);
+    int count = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::u16string> args;
+    for (int i = 1; argv && i < count; ++i)
+        args.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
+    LocalFree(argv);
     ::ParseCommandLine(args, info);
 }
 

@@ -17,7 +17,8 @@ class Application {
     virtual BOOL InitInstance() = 0;
     virtual int ExitInstance() { return exitCode_; }
 
-    // Hands each argument of the C runtime's argument vector to info.ParseParam.
+    // Hands each argument of the command line, split as the C runtime splits
+    // it, to info.ParseParam.
     void ParseCommandLine(CommandLineInfo& info) const;
 
     HINSTANCE Instance() const { return instance_; }

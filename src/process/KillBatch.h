@@ -12,10 +12,14 @@
 struct KillTarget {
     static constexpr int kSlots = 25;
     static constexpr int32_t kEmpty = -1;
+    static constexpr uint64_t kFoundByName = 0;
 
-    std::string name; // executable name as the caller gave it; starts every log line
-    std::string path; // image path from the grid, informational only
+    std::u16string name; // executable name as the caller gave it; starts every log line
+    std::u16string path; // image path from the grid, informational only
     std::array<int32_t, kSlots> ids;
+    // Beside each id, the start time of the process it was read from, or
+    // kFoundByName when the id was found by the target's name.
+    std::array<uint64_t, kSlots> creationTimes{};
 
     KillTarget() { ids.fill(kEmpty); }
 
@@ -28,8 +32,9 @@ class KillBatch {
     static constexpr int kMaxTargets = 200;
 
     // Appends a target; false when the batch is full (the name is then not taken).
-    bool AddTarget(const std::string& name, const std::string& path = {},
-                   int32_t id = KillTarget::kEmpty);
+    bool AddTarget(const std::u16string& name, const std::u16string& path = {},
+                   int32_t id = KillTarget::kEmpty,
+                   uint64_t creationTime = KillTarget::kFoundByName);
     void Clear() { targets_.clear(); }
 
     int Count() const { return static_cast<int>(targets_.size()); }
@@ -38,7 +43,7 @@ class KillBatch {
 
     // Records one running process found by name: every target with the same
     // executable name (ASCII case ignored) gets the id in its next free slot.
-    void AddResolvedId(const std::string& exeFile, int32_t id);
+    void AddResolvedId(std::u16string_view exeFile, int32_t id);
 
     BannerValues banner;
 

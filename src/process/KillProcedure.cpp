@@ -7,20 +7,26 @@ namespace {
 class TargetKiller {
   public:
     TargetKiller(const KillTarget& target, const BannerValues& banner, const KillEnvironment& env,
-                 bool confirm, bool verifyName)
-        : target_(target), banner_(banner), env_(env), confirm_(confirm), verifyName_(verifyName) {}
+                 bool confirm)
+        : target_(target), banner_(banner), env_(env), confirm_(confirm),
+          name_(env.ops.Ansi(target.name)) {}
 
-    // Returns 1 when the process ended.
-    int KillOne(int32_t pid) {
+    // Returns 1 when the process of the slot ended.
+    int KillOne(int slot) {
+        const int32_t pid = target_.ids[static_cast<size_t>(slot)];
+        if (pid == env_.ops.OwnProcessId()) {
+            Log(killtext::kOwnProcess);
+            return 0;
+        }
         Log(killtext::kStart);
 
         bool privilegeUsed = false;
         uint32_t error = 0;
         const ProcessOps::Handle process = env_.ops.Open(pid, privilegeUsed, error);
-        if (process && verifyName_) {
-            if (const auto reason = ReusedIdReason(process)) {
+        if (process) {
+            if (const auto reason = ReasonToLeaveAlone(process, slot)) {
                 env_.ops.Close(process);
-                Log(killtext::kNoHandle + *reason);
+                Log(*reason);
                 return 0;
             }
         }
@@ -45,7 +51,7 @@ class TargetKiller {
             return 1;
         }
         const uint32_t exitCode = env_.ops.ExitCode(process);
-        if (confirm_ && privilegeUsed && !env_.questions.ConfirmForcedKill(target_.name, banner_)) {
+        if (confirm_ && privilegeUsed && !env_.questions.ConfirmForcedKill(name_, banner_)) {
             Log(killtext::kAborted);
             return 0;
         }
@@ -58,25 +64,34 @@ class TargetKiller {
         return 1;
     }
 
-    // Nothing while the process still runs the target's executable; otherwise
-    // why it must be left alone.
-    std::optional<std::string> ReusedIdReason(ProcessOps::Handle process) {
-        std::string imageName;
+    // Nothing while the opened process is the one the slot's id was read
+    // from; otherwise the log text that says why it is left alone.
+    std::optional<std::string> ReasonToLeaveAlone(ProcessOps::Handle process, int slot) {
         uint32_t error = 0;
+        const uint64_t listed = target_.creationTimes[static_cast<size_t>(slot)];
+        if (listed != KillTarget::kFoundByName) {
+            uint64_t started = 0;
+            if (!env_.ops.CreationTime(process, started, error))
+                return killtext::kUnverified + env_.ops.SystemMessage(error);
+            if (started == listed)
+                return std::nullopt;
+            return killtext::kReusedId;
+        }
+        std::u16string imageName;
         if (!env_.ops.ImageName(process, imageName, error))
-            return env_.ops.SystemMessage(error);
+            return killtext::kUnverified + env_.ops.SystemMessage(error);
         if (EqualsIgnoringAsciiCase(imageName, target_.name))
             return std::nullopt;
-        return "the process id now belongs to " + imageName + "\n";
+        return killtext::kReusedIdOf + env_.ops.Ansi(imageName);
     }
 
-    void Log(const std::string& text) { env_.log.Entry(target_.name + text); }
+    void Log(const std::string& text) { env_.log.Entry(name_ + text); }
 
     const KillTarget& target_;
     const BannerValues& banner_;
     const KillEnvironment& env_;
     const bool confirm_;
-    const bool verifyName_;
+    const std::string name_; // the target's name as the log and the dialogs show it
 };
 
 } // namespace
@@ -87,15 +102,16 @@ int KillTargets(KillBatch& batch, const KillEnvironment& env, bool confirm, bool
 
     int ended = 0;
     for (const KillTarget& target : batch.Targets()) {
+        TargetKiller killer(target, batch.banner, env, confirm);
         const CriticalKind kind = CriticalKindOf(target.name);
         if (kind != CriticalKind::None &&
-            !env.questions.ConfirmCriticalKill(target.name, target.ids[0], kind, batch.banner))
+            !env.questions.ConfirmCriticalKill(env.ops.Ansi(target.name), target.ids[0], kind,
+                                               batch.banner))
             continue;
 
-        TargetKiller killer(target, batch.banner, env, confirm, !resolveByName);
-        for (const int32_t pid : target.ids) {
-            if (pid != KillTarget::kEmpty)
-                ended += killer.KillOne(pid);
+        for (int slot = 0; slot < KillTarget::kSlots; ++slot) {
+            if (target.ids[static_cast<size_t>(slot)] != KillTarget::kEmpty)
+                ended += killer.KillOne(slot);
         }
     }
     return ended;

@@ -18,11 +18,15 @@ class ProcessOps {
     virtual ~ProcessOps() = default;
 
     virtual void ResolveTargetIds(KillBatch& batch) = 0;
+    // The id of the process running the kill, which never ends itself.
+    virtual int32_t OwnProcessId() = 0;
     // Opens for synchronise, query and terminate; retries with the debug privilege
     // on access denial. On failure returns 0 and sets error.
     virtual Handle Open(int32_t pid, bool& privilegeUsed, uint32_t& error) = 0;
+    // The start time of the opened process, as the listing gives it.
+    virtual bool CreationTime(Handle process, uint64_t& time, uint32_t& error) = 0;
     // The executable name (no directory) of the opened process.
-    virtual bool ImageName(Handle process, std::string& name, uint32_t& error) = 0;
+    virtual bool ImageName(Handle process, std::u16string& name, uint32_t& error) = 0;
     virtual void PostCloseToWindows(int32_t pid) = 0;
     // True when the process ended within the time.
     virtual bool WaitForExit(Handle process, uint32_t milliseconds) = 0;
@@ -31,9 +35,11 @@ class ProcessOps {
     virtual void Close(Handle process) = 0;
     // The system's text for an error code, with the line break it comes with.
     virtual std::string SystemMessage(uint32_t error) = 0;
+    // The system's ANSI form of a name, for the log and the dialogs.
+    virtual std::string Ansi(std::u16string_view name) = 0;
 };
 
-// The two questions a kill may ask; true means go on.
+// The two questions a kill may ask, naming the target in ANSI; true means go on.
 class KillQuestions {
   public:
     virtual ~KillQuestions() = default;
@@ -59,6 +65,10 @@ inline constexpr char kTerminated[] = ": Kill Process using TerminateProcess Fun
 inline constexpr char kTerminateFailed[] = ": Unable to Terminate Process  Reason: ";
 inline constexpr char kAborted[] = ": Killing Process aborted by User";
 inline constexpr char kNoHandle[] = ": Error Gettting Process Handle    Reason: ";
+inline constexpr char kOwnProcess[] = ": Not Killed: it is Quellwarden's own process";
+inline constexpr char kReusedId[] = ": Not Killed: its process id now belongs to another process";
+inline constexpr char kReusedIdOf[] = ": Not Killed: its process id now belongs to ";
+inline constexpr char kUnverified[] = ": Not Killed: the process cannot be identified  Reason: ";
 } // namespace killtext
 
 struct KillEnvironment {
@@ -69,7 +79,8 @@ struct KillEnvironment {
 
 // Runs over the batch and returns how many processes ended. confirm asks before a
 // forced termination that needed the debug privilege; resolveByName fills the ids
-// from the running processes first. Ids that did not come from a name look-up may
-// have been reused by another program since they were read, so such a process is
-// only touched while its image name still matches the target's.
+// from the running processes first. An id may have been reused by another
+// program since it was read, so a process is touched only while it is the one
+// the id was read from: the same start time for an id from the list, the
+// target's name for an id found by name. The program's own id is never touched.
 int KillTargets(KillBatch& batch, const KillEnvironment& env, bool confirm, bool resolveByName);

@@ -7,6 +7,7 @@ namespace {
 // Byte offsets in one 32-bit record.
 constexpr size_t kNextEntryOffset = 0;
 constexpr size_t kNumberOfThreads = 4;
+constexpr size_t kCreateTime = 32;
 constexpr size_t kImageNameLength = 56;
 constexpr size_t kImageNameBuffer = 60;
 constexpr size_t kUniqueProcessId = 68;
@@ -17,12 +18,6 @@ template <typename T> T ReadAt(const uint8_t* p) {
     T value;
     std::memcpy(&value, p, sizeof value);
     return value;
-}
-
-std::string Truncated(std::string text, size_t limit) {
-    if (text.size() > limit)
-        text.resize(limit);
-    return text;
 }
 
 } // namespace
@@ -37,6 +32,7 @@ std::vector<NativeProcessRecord> ParseProcessRecords(const uint8_t* buffer, size
         entry.threadCount = ReadAt<uint32_t>(record + kNumberOfThreads);
         entry.processId = ReadAt<uint32_t>(record + kUniqueProcessId);
         entry.handleCount = ReadAt<uint32_t>(record + kHandleCount);
+        entry.creationTime = ReadAt<uint64_t>(record + kCreateTime);
 
         const uint16_t nameBytes = ReadAt<uint16_t>(record + kImageNameLength);
         const uintptr_t nameAddress = ReadAt<uint32_t>(record + kImageNameBuffer);
@@ -57,52 +53,60 @@ std::vector<NativeProcessRecord> ParseProcessRecords(const uint8_t* buffer, size
     return records;
 }
 
+constexpr uint32_t kLargestStated = 64u << 20;
+
 std::optional<QueryBufferSize> NextQuerySize(QueryBufferSize current) {
-    constexpr uint32_t kLargestStated = 64u << 20;
     if (current.stated > kLargestStated / 2)
         return std::nullopt;
     const uint32_t stated = current.stated * 2;
     return QueryBufferSize{stated, static_cast<size_t>(stated) * 4};
 }
 
-ProcessEntry EntryFromRecord(const NativeProcessRecord& record, const std::string& narrowName) {
+std::optional<QueryBufferSize> QuerySizeFor(uint32_t needed) {
+    if (needed > kLargestStated / 5 * 4)
+        return std::nullopt;
+    const uint32_t stated = needed + needed / 4;
+    return QueryBufferSize{stated, stated};
+}
+
+ProcessEntry EntryFromRecord(const NativeProcessRecord& record) {
     ProcessEntry entry;
     entry.processId = record.processId;
+    entry.creationTime = record.creationTime;
     entry.threadCount = record.threadCount;
     entry.handleCount = record.handleCount;
-    entry.name =
-        record.processId == 0 ? "System Idle Process" : Truncated(narrowName, kMaxNameChars);
+    entry.name = record.processId == 0 ? u"System Idle Process" : record.imageName;
     if (IsSystemProcessId(record.processId)) {
-        entry.path.assign(1, ' '); // a blank, not a path
+        entry.path.assign(1, u' '); // a blank, not a path
         entry.icon = ProcessEntry::Icon::Default;
     }
     return entry;
 }
 
-std::optional<std::string> DrivePathFor(const std::string& devicePath,
-                                        const std::string& driveCTarget) {
+std::optional<std::u16string> DrivePathFor(std::u16string_view devicePath,
+                                           std::u16string_view driveCTarget) {
     // The volume must end where a directory starts: "\Device\HarddiskVolume1"
     // is not the volume of "\Device\HarddiskVolume10\...".
     if (driveCTarget.empty() || devicePath.size() <= driveCTarget.size() ||
         devicePath.compare(0, driveCTarget.size(), driveCTarget) != 0 ||
-        devicePath[driveCTarget.size()] != '\\')
+        devicePath[driveCTarget.size()] != u'\\')
         return std::nullopt;
-    return "C:" + devicePath.substr(driveCTarget.size());
+    return u"C:" + std::u16string(devicePath.substr(driveCTarget.size()));
 }
 
-void SetImagePath(ProcessEntry& entry, const std::string& devicePath,
-                  const std::string& driveCTarget) {
-    if (const auto drivePath = DrivePathFor(devicePath, driveCTarget)) {
-        entry.path = Truncated(*drivePath, kMaxPathChars);
+void SetImagePath(ProcessEntry& entry, std::u16string_view devicePath,
+                  std::u16string_view driveCTarget) {
+    if (auto drivePath = DrivePathFor(devicePath, driveCTarget)) {
+        entry.path = std::move(*drivePath);
         entry.icon = ProcessEntry::Icon::FromFile;
     } else {
-        entry.path = Truncated(devicePath, kMaxPathChars);
+        entry.path = devicePath;
         entry.icon = ProcessEntry::Icon::None;
     }
 }
 
-void SetImagePathError(ProcessEntry& entry, const std::string& systemMessage) {
-    const std::string firstLine = systemMessage.substr(0, systemMessage.find('\r'));
-    entry.path = Truncated("Error Getting Process Image name: " + firstLine, kMaxPathChars);
+void SetImagePathError(ProcessEntry& entry, std::u16string_view systemMessage) {
+    const std::u16string_view firstLine = systemMessage.substr(0, systemMessage.find(u'\r'));
+    entry.path = u"Error Getting Process Image name: " + std::u16string(firstLine);
     entry.icon = ProcessEntry::Icon::Default;
 }

@@ -14,6 +14,7 @@ struct NativeProcessRecord {
     uint32_t processId = 0;
     uint32_t threadCount = 0;
     uint32_t handleCount = 0;
+    uint64_t creationTime = 0;
     std::u16string imageName;
 };
 
@@ -34,9 +35,10 @@ inline constexpr QueryBufferSize kFirstQuerySize{131072, 524288};
 // allocated. Nothing once the stated length would pass 64 MiB: no real process
 // list is that large, and the query is not asked forever.
 std::optional<QueryBufferSize> NextQuerySize(QueryBufferSize current);
-
-inline constexpr size_t kMaxNameChars = 99;
-inline constexpr size_t kMaxPathChars = 259;
+// After a length mismatch that told the length needed: that much and a quarter
+// more for the processes that start before the next pass, which then asks
+// once. Nothing past 64 MiB.
+std::optional<QueryBufferSize> QuerySizeFor(uint32_t needed);
 
 // Ids 0 to 10 belong to the system and are never opened.
 inline bool IsSystemProcessId(uint32_t id) {
@@ -44,18 +46,17 @@ inline bool IsSystemProcessId(uint32_t id) {
 }
 
 // The row of one record, except the path and icon of an ordinary process,
-// which come from its image file (SetImagePath). narrowName is the record's
-// name as the C runtime narrows it.
-ProcessEntry EntryFromRecord(const NativeProcessRecord& record, const std::string& narrowName);
+// which come from its image file (SetImagePath).
+ProcessEntry EntryFromRecord(const NativeProcessRecord& record);
 
 // A device path on the volume of drive C: becomes "C:\...". Nothing when the
 // path is not on that volume (or the volume is unknown).
-std::optional<std::string> DrivePathFor(const std::string& devicePath,
-                                        const std::string& driveCTarget);
+std::optional<std::u16string> DrivePathFor(std::u16string_view devicePath,
+                                           std::u16string_view driveCTarget);
 
 // Path and icon of an ordinary process from its image file's device path.
-void SetImagePath(ProcessEntry& entry, const std::string& devicePath,
-                  const std::string& driveCTarget);
+void SetImagePath(ProcessEntry& entry, std::u16string_view devicePath,
+                  std::u16string_view driveCTarget);
 
 // Path and icon when the image name could not be read.
-void SetImagePathError(ProcessEntry& entry, const std::string& systemMessage);
+void SetImagePathError(ProcessEntry& entry, std::u16string_view systemMessage);

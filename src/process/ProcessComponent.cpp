@@ -1,10 +1,10 @@
 #include "process/ProcessComponent.h"
 
+#include "platform/AnsiText.h"
 #include "platform/SystemError.h"
 #include "process/DebugPrivilege.h"
+#include "process/ProcessSnapshot.h"
 #include "res/ResourceIds.h"
-
-#include <psapi.h>
 
 namespace {
 
@@ -32,8 +32,9 @@ ProcessComponent::ProcessComponent()
       defaultIcon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DEFAULT_PROCESS))) {
     if (kernel_) {
         createSnapshot_ = Bind<CreateSnapshotFn>(kernel_.Get(), "CreateToolhelp32Snapshot");
-        processFirst_ = Bind<ProcessWalkFn>(kernel_.Get(), "Process32First");
-        processNext_ = Bind<ProcessWalkFn>(kernel_.Get(), "Process32Next");
+        // The wide entries: names the ANSI code page cannot hold stay whole.
+        processFirst_ = Bind<ProcessWalkFn>(kernel_.Get(), "Process32FirstW");
+        processNext_ = Bind<ProcessWalkFn>(kernel_.Get(), "Process32NextW");
     }
 }
 
@@ -52,11 +53,12 @@ int ProcessComponent::ResolveTargetIdsOf(KillBatch& batch) {
     UniqueFile snapshot(createSnapshot_(TH32CS_SNAPPROCESS, 0));
     if (!snapshot)
         return 0;
-    PROCESSENTRY32 entry{};
+    PROCESSENTRY32W entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = processFirst_(snapshot.Get(), &entry); more;
          more = processNext_(snapshot.Get(), &entry))
-        batch.AddResolvedId(entry.szExeFile, static_cast<int32_t>(entry.th32ProcessID));
+        batch.AddResolvedId(reinterpret_cast<const char16_t*>(entry.szExeFile),
+                            static_cast<int32_t>(entry.th32ProcessID));
     return batch.Count();
 }
 
@@ -68,9 +70,24 @@ ProcessOps::Handle ProcessComponent::Open(int32_t pid, bool& privilegeUsed, uint
     return reinterpret_cast<Handle>(process);
 }
 
-bool ProcessComponent::ImageName(Handle process, std::string& name, uint32_t& error) {
-    char path[MAX_PATH] = {};
-    if (!GetProcessImageFileNameA(AsHandle(process), path, MAX_PATH)) {
+int32_t ProcessComponent::OwnProcessId() {
+    return static_cast<int32_t>(GetCurrentProcessId());
+}
+
+bool ProcessComponent::CreationTime(Handle process, uint64_t& time, uint32_t& error) {
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(AsHandle(process), &created, &exited, &kernel, &user)) {
+        error = GetLastError();
+        return false;
+    }
+    time = (static_cast<uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    return true;
+}
+
+bool ProcessComponent::ImageName(Handle process, std::u16string& name, uint32_t& error) {
+    std::u16string buffer;
+    const std::u16string_view path = ImageFileName(AsHandle(process), buffer);
+    if (path.empty()) {
         error = GetLastError();
         return false;
     }
@@ -105,4 +122,8 @@ void ProcessComponent::Close(Handle process) {
 
 std::string ProcessComponent::SystemMessage(uint32_t error) {
     return SystemErrorText(error);
+}
+
+std::string ProcessComponent::Ansi(std::u16string_view name) {
+    return ToAnsi(name);
 }

@@ -23,18 +23,21 @@ class ProcessComponent : public ProcessOps {
 
     // ProcessOps
     void ResolveTargetIds(KillBatch& batch) override { ResolveTargetIdsOf(batch); }
+    int32_t OwnProcessId() override;
     Handle Open(int32_t pid, bool& privilegeUsed, uint32_t& error) override;
-    bool ImageName(Handle process, std::string& name, uint32_t& error) override;
+    bool CreationTime(Handle process, uint64_t& time, uint32_t& error) override;
+    bool ImageName(Handle process, std::u16string& name, uint32_t& error) override;
     void PostCloseToWindows(int32_t pid) override;
     bool WaitForExit(Handle process, uint32_t milliseconds) override;
     uint32_t ExitCode(Handle process) override;
     bool Terminate(Handle process, uint32_t exitCode, uint32_t& error) override;
     void Close(Handle process) override;
     std::string SystemMessage(uint32_t error) override;
+    std::string Ansi(std::u16string_view name) override;
 
   private:
     using CreateSnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
-    using ProcessWalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
+    using ProcessWalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32W*);
 
     UniqueLibrary kernel_;
     CreateSnapshotFn createSnapshot_ = nullptr;

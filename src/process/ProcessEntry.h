@@ -1,5 +1,6 @@
 #pragma once
-// One row of the process grid, as one enumeration pass yields it.
+// One row of the process grid, as one enumeration pass yields it. Names and
+// paths are the system's wide text, whole.
 
 #include <cstdint>
 #include <string>
@@ -12,12 +13,17 @@ struct ProcessEntry {
         None      // an image outside drive C: gets no icon
     };
 
-    std::string name; // at most 99 characters
+    std::u16string name;
     uint32_t processId = 0;
-    std::string path; // at most 259 characters
+    // With the id, who the process is: ids are reused, start times are not.
+    // The system's 100-nanosecond count since 1601.
+    uint64_t creationTime = 0;
+    std::u16string path;
     uint32_t handleCount = 0;
     uint32_t threadCount = 0;
     Icon icon = Icon::Default;
+
+    friend bool operator==(const ProcessEntry&, const ProcessEntry&) = default;
 };
 
 // One enumeration pass, in the order the system reports the processes.

@@ -1,17 +1,13 @@
 #include "process/ProcessNames.h"
 
 namespace {
-char UpperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-} // namespace
 
-std::string_view ExeBaseName(std::string_view path) {
-    const auto slash = path.rfind('\\');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+template <typename Char> Char UpperAscii(Char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<Char>(c - 'a' + 'A') : c;
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+template <typename Char>
+bool EqualsFolded(std::basic_string_view<Char> a, std::basic_string_view<Char> b) {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -21,18 +17,41 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string ToUpperAscii(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
+template <typename Char> std::basic_string<Char> Upper(std::basic_string_view<Char> text) {
+    std::basic_string<Char> upper(text);
+    for (Char& c : upper)
         c = UpperAscii(c);
     return upper;
 }
 
-CriticalKind CriticalKindOf(std::string_view name) {
-    const std::string upper = ToUpperAscii(name);
-    if (upper == "SVCHOST.EXE")
+} // namespace
+
+std::u16string_view ExeBaseName(std::u16string_view path) {
+    const auto slash = path.rfind(u'\\');
+    return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return EqualsFolded(a, b);
+}
+
+bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
+    return EqualsFolded(a, b);
+}
+
+std::string ToUpperAscii(std::string_view text) {
+    return Upper(text);
+}
+
+std::u16string ToUpperAscii(std::u16string_view text) {
+    return Upper(text);
+}
+
+CriticalKind CriticalKindOf(std::u16string_view name) {
+    const std::u16string upper = ToUpperAscii(name);
+    if (upper == u"SVCHOST.EXE")
         return CriticalKind::ServiceHost;
-    if (upper == "CSRSS.EXE" || upper == "LSASS.EXE")
+    if (upper == u"CSRSS.EXE" || upper == u"LSASS.EXE")
         return CriticalKind::WindowsCritical;
     return CriticalKind::None;
 }

@@ -1,16 +1,20 @@
 #pragma once
-// Comparing and classifying executable names.
+// Comparing and classifying executable names. Process names are the system's
+// wide text and are compared as such: a character the ANSI code page cannot
+// hold never turns into one that matches another.
 
 #include <string>
 #include <string_view>
 
 // The part after the last backslash, or all of it.
-std::string_view ExeBaseName(std::string_view path);
+std::u16string_view ExeBaseName(std::u16string_view path);
 
-// Whole-string comparison that folds only the ASCII letters; other bytes compare exactly.
+// Whole-string comparison that folds only the ASCII letters; other characters compare exactly.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
 
 std::string ToUpperAscii(std::string_view text);
+std::u16string ToUpperAscii(std::u16string_view text);
 
 // The processes whose death takes Windows down with them get a warning first.
 enum class CriticalKind {
@@ -18,4 +22,4 @@ enum class CriticalKind {
     ServiceHost = 1,    // "SVCHOST.EXE"
     WindowsCritical = 2 // "CSRSS.EXE", "LSASS.EXE"
 };
-CriticalKind CriticalKindOf(std::string_view name);
+CriticalKind CriticalKindOf(std::u16string_view name);

@@ -49,9 +49,9 @@ void ScanEngine::EndPass(int32_t ended) {
     KillsEnded(ended);
 }
 
-KillBatch PassBatch(const ScanList& list) {
+KillBatch PassBatch(const ScanList& list, AnsiToWide toWide) {
     KillBatch batch;
     for (int i = 0; i < list.count; ++i)
-        batch.AddTarget(list.names[i]);
+        batch.AddTarget(toWide(list.names[i]));
     return batch;
 }

@@ -6,6 +6,8 @@
 #include "scan/ScanList.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // What the window does after a tick, in this order.
 struct ScanActions {
@@ -45,5 +47,9 @@ class ScanEngine {
     bool passRunning_ = false;
 };
 
+// The system's conversion of ANSI text to UTF-16: the list's names are ANSI in
+// its file and are compared with the processes' names as wide text.
+using AnsiToWide = std::u16string (*)(std::string_view);
+
 // The targets of one pass: the names in use, in their order, to be found by name.
-KillBatch PassBatch(const ScanList& list);
+KillBatch PassBatch(const ScanList& list, AnsiToWide toWide);

@@ -1,5 +1,6 @@
 #include "scan/ScanListFile.h"
 
+#include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
 #include "platform/Handle.h"
 #include "platform/ModuleDirectory.h"
@@ -9,17 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string WideToAnsiText(std::u16string_view wide) {
-    if (wide.empty())
-        return {};
-    const auto* text = reinterpret_cast<const wchar_t*>(wide.data());
-    const int count = static_cast<int>(wide.size());
-    const int length = WideCharToMultiByte(CP_ACP, 0, text, count, nullptr, 0, nullptr, nullptr);
-    std::string ansi(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, count, ansi.data(), length, nullptr, nullptr);
-    return ansi;
-}
 
 // The file error told the way the system words it, with the file named.
 void ReportFileError(const std::string& path, DWORD error) {
@@ -68,7 +58,7 @@ void LoadScanList(const std::string& path, ScanList& list) {
         return;
     const ScanListResult result = size > kLargestScanListFile
                                       ? ScanListResult::TooLarge
-                                      : DecodeScanList(bytes, WideToAnsiText, list);
+                                      : DecodeScanList(bytes, ToAnsi, list);
     if (result == ScanListResult::Loaded)
         return;
     // A damaged file is an error; a foreign one or a count put right is a warning.

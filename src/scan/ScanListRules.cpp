@@ -76,12 +76,13 @@ int FrequencyItem(int32_t frequency) {
                                            : static_cast<int>(found - kScanFrequencies.begin());
 }
 
-std::vector<std::string> OfferedNames(const KillBatch& selection) {
+std::vector<std::string> OfferedNames(const KillBatch& selection,
+                                      std::string (*toAnsi)(std::u16string_view)) {
     std::vector<std::string> names;
     for (const KillTarget& target : selection.Targets()) {
         if (names.size() == ScanList::kMaxNames)
             break;
-        names.push_back(target.name);
+        names.push_back(toAnsi(target.name));
     }
     return names;
 }

@@ -33,4 +33,6 @@ int FrequencyItem(int32_t frequency);
 
 // The names the settings offer for adding: the selected rows' names, top down, the
 // first 20 of them when more are selected.
-std::vector<std::string> OfferedNames(const KillBatch& selection);
+// toAnsi: the system's conversion, since the list keeps its names in ANSI.
+std::vector<std::string> OfferedNames(const KillBatch& selection,
+                                      std::string (*toAnsi)(std::u16string_view));

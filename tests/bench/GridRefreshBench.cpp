@@ -1,16 +1,27 @@
-// How long one grid refresh takes next to the bare process enumeration it
-// rests on, with a few hundred processes running.
+// What a grid refresh, a scan pass and the idle tick cost next to the bare
+// system calls they rest on, with 200 and then 500 extra processes running.
 //
-//   qw_grid_bench [helpers [repetitions]]   (defaults 200 and 15)
+//   qw_grid_bench [repetitions]   (default 15)
+//
+// The bare enumeration is one native process query, then for each process an
+// open and its image name; the bare scan is one tool-help snapshot walked to
+// its end.
 
+#include "GridHost.h"
 #include "app/ProcessGrid.h"
 #include "platform/Handle.h"
 #include "platform/ModuleDirectory.h"
+#include "process/ProcessComponent.h"
 #include "process/ProcessSnapshot.h"
+#include "scan/ScanEngine.h"
+
+#include <psapi.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,20 +40,17 @@ double Milliseconds(const std::function<void()>& work) {
            static_cast<double>(frequency.QuadPart);
 }
 
-struct Figures {
-    double median, lowest, highest;
-};
-
-Figures Summary(std::vector<double> times) {
+double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     const size_t n = times.size();
-    const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    return {median, times.front(), times.back()};
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
 }
 
-void Print(const char* what, const Figures& f, size_t runs) {
-    std::printf("%-36s median %8.2f ms  (min %.2f, max %.2f, %u runs)\n", what, f.median, f.lowest,
-                f.highest, static_cast<unsigned>(runs));
+double MedianOf(int repetitions, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i)
+        times.push_back(Milliseconds(work));
+    return Median(times);
 }
 
 // Lets the grid paint what the last refresh changed, outside the timed part.
@@ -52,15 +60,62 @@ void PumpMessages() {
         DispatchMessageA(&msg);
 }
 
+using QueryFn = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
+
+// The platform's own cost of what a refresh must learn; returns the process count.
+size_t BareEnumeration(QueryFn query, std::vector<uint8_t>& buffer) {
+    ULONG needed = 0;
+    while (static_cast<ULONG>(
+               query(5, buffer.data(), static_cast<ULONG>(buffer.size()), &needed)) == 0xC0000004)
+        buffer.resize(std::max<size_t>(needed, buffer.size() * 2));
+    size_t count = 0;
+    wchar_t path[MAX_PATH];
+    for (size_t offset = 0;;) {
+        const uint8_t* record = buffer.data() + offset;
+        DWORD id = 0, next = 0;
+        std::memcpy(&id, record + 68, sizeof id);
+        std::memcpy(&next, record, sizeof next);
+        ++count;
+        if (id > 10) {
+            if (HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, id)) {
+                GetProcessImageFileNameW(process, path, MAX_PATH);
+                CloseHandle(process);
+            }
+        }
+        if (next == 0)
+            return count;
+        offset += next;
+    }
+}
+
+void BareToolHelpWalk() {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+    }
+    CloseHandle(snapshot);
+}
+
+struct Silent : KillQuestions, KillLog {
+    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind,
+                             const BannerValues&) override {
+        return false;
+    }
+    bool ConfirmForcedKill(const std::string&, const BannerValues&) override { return false; }
+    void Entry(const std::string&) override {}
+};
+
 // Windowless helper processes, each from its own copy of the executable, as
 // a real machine runs many different programs.
 class Helpers {
   public:
-    explicit Helpers(int count) {
+    void StartUpTo(int count) {
         CreateDirectoryA("C:\\qwtest", nullptr);
         CreateDirectoryA(kHelperDirectory, nullptr);
         const std::string source = ProgramDirectory() + "qw_silent.exe";
-        for (int i = 0; i < count; ++i) {
+        for (int i = static_cast<int>(files_.size()); i < count; ++i) {
             char name[64];
             std::snprintf(name, sizeof name, "%sbench_%03d.exe", kHelperDirectory, i);
             if (!CopyFileA(source.c_str(), name, FALSE))
@@ -86,8 +141,6 @@ class Helpers {
         for (const std::string& file : files_)
             DeleteFileA(file.c_str());
     }
-    Helpers(const Helpers&) = delete;
-    Helpers& operator=(const Helpers&) = delete;
 
     size_t Count() const { return processes_.size(); }
 
@@ -96,50 +149,97 @@ class Helpers {
     std::vector<UniqueHandle> processes_;
 };
 
+// The grid in its window, shown.
+struct GridWindow : GridHost {
+    GridWindow()
+        : GridHost("grid bench", WS_VISIBLE, 1000, 700),
+          grid(list, LoadIconA(nullptr, MAKEINTRESOURCEA(32512))) {
+        grid.Setup(400, 12, 0);
+    }
+    // A refresh as the user sees it: the rows, then the visible ones painted with their icons.
+    int Refresh() {
+        const int rows = grid.RefreshList();
+        UpdateWindow(list);
+        return rows;
+    }
+    ProcessGrid grid;
+};
+
+void Measure(size_t extra, int repetitions, QueryFn query) {
+    std::vector<uint8_t> buffer(1 << 20);
+    size_t processes = BareEnumeration(query, buffer);
+    const double bare = MedianOf(repetitions, [&] { processes = BareEnumeration(query, buffer); });
+
+    int rows = 0;
+    std::vector<double> first;
+    for (int i = 0; i < repetitions; ++i) {
+        GridWindow window;
+        first.push_back(Milliseconds([&] { rows = window.Refresh(); }));
+        PumpMessages();
+    }
+    GridWindow window;
+    window.Refresh();
+    std::vector<double> steady;
+    for (int i = 0; i < repetitions; ++i) {
+        steady.push_back(Milliseconds([&] { rows = window.Refresh(); }));
+        PumpMessages();
+    }
+
+    ScanList list;
+    for (int i = 0; i < ScanList::kMaxNames; ++i)
+        list.names[static_cast<size_t>(i)] = "no_such_program_" + std::to_string(i) + ".exe";
+    list.count = ScanList::kMaxNames;
+    Silent silent;
+    const double scan = MedianOf(repetitions, [&] {
+        ProcessComponent pass;
+        pass.Batch() = PassBatch(
+            list, [](std::string_view ansi) { return std::u16string(ansi.begin(), ansi.end()); });
+        pass.KillTargets(false, true, silent, silent);
+    });
+    const double walk = MedianOf(repetitions, BareToolHelpWalk);
+
+    ScanEngine engine;
+    ScanList idle;     // scanning off, as most of the time
+    engine.Tick(idle); // the first tick fills the grid
+    constexpr int kTicks = 1000000;
+    const double ticks = Milliseconds([&] {
+        for (int i = 0; i < kTicks; ++i)
+            engine.Tick(idle);
+    });
+
+    std::printf("\n== %u extra processes: %u processes listed, %d grid rows\n",
+                static_cast<unsigned>(extra), static_cast<unsigned>(processes), rows);
+    std::printf("%-44s %9.2f ms\n", "bare enumeration (query, open, image name):", bare);
+    std::printf("%-44s %9.2f ms   ratio %.2f\n",
+                "first refresh (new grid, shown rows painted):", Median(first),
+                Median(first) / bare);
+    std::printf("%-44s %9.2f ms   ratio %.2f\n",
+                "steady refresh (same processes, painted):", Median(steady), Median(steady) / bare);
+    std::printf("%-44s %9.2f ms\n", "bare tool-help snapshot walk:", walk);
+    std::printf("%-44s %9.2f ms   ratio %.2f\n", "scan pass of 20 names matching nothing:", scan,
+                scan / walk);
+    std::printf("%-44s %9.1f ns\n", "idle tick (scanning off, nothing due):", ticks * 1e6 / kTicks);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int helperCount = argc > 1 ? std::atoi(argv[1]) : 200;
-    const int repetitions = std::max(1, argc > 2 ? std::atoi(argv[2]) : 15);
+    const int repetitions = std::max(1, argc > 1 ? std::atoi(argv[1]) : 15);
+    const auto query = reinterpret_cast<QueryFn>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "ZwQuerySystemInformation")));
+    if (!query)
+        return 1;
 
     const size_t before = TakeProcessSnapshot().entries.size();
-    Helpers helpers(helperCount);
-    // Wait until every helper shows in the list (a started process may take a moment).
-    for (int waited = 0;
-         waited < 600 && TakeProcessSnapshot().entries.size() < before + helpers.Count(); ++waited)
-        Sleep(100);
-
-    HWND frame = CreateWindowExA(0, "STATIC", "grid bench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700,
-                                 nullptr, nullptr, nullptr, nullptr);
-    HWND list = CreateWindowExA(
-        0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, 0,
-        0, 1000, 700, frame, reinterpret_cast<HMENU>(1018), nullptr, nullptr);
-    int rows = 0;
-    {
-        ProcessGrid grid(list, LoadIconA(nullptr, MAKEINTRESOURCEA(32512)));
-        grid.Setup(400, 12, 0);
-
-        // One of each first, so that the first timed runs pay no start-up costs.
-        size_t processes = TakeProcessSnapshot().entries.size();
-        rows = grid.RefreshList();
-        PumpMessages();
-
-        std::vector<double> enumeration, refresh;
-        for (int i = 0; i < repetitions; ++i) {
-            enumeration.push_back(
-                Milliseconds([&] { processes = TakeProcessSnapshot().entries.size(); }));
-            refresh.push_back(Milliseconds([&] { rows = grid.RefreshList(); }));
-            PumpMessages();
-        }
-
-        std::printf("helpers started: %u; processes enumerated: %u; grid rows: %d\n",
-                    static_cast<unsigned>(helpers.Count()), static_cast<unsigned>(processes), rows);
-        const Figures bare = Summary(enumeration);
-        const Figures filled = Summary(refresh);
-        Print("enumeration (TakeProcessSnapshot):", bare, enumeration.size());
-        Print("grid refresh (RefreshList):", filled, refresh.size());
-        std::printf("ratio refresh / enumeration (medians): %.2f\n", filled.median / bare.median);
+    Helpers helpers;
+    for (const int extra : {200, 500}) {
+        helpers.StartUpTo(extra);
+        // Wait until every helper shows in the list (a started process may take a moment).
+        for (int waited = 0;
+             waited < 600 && TakeProcessSnapshot().entries.size() < before + helpers.Count();
+             ++waited)
+            Sleep(100);
+        Measure(helpers.Count(), repetitions, query);
     }
-    DestroyWindow(frame);
-    return rows > 0 ? 0 : 1;
+    return 0;
 }

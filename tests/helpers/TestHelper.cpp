@@ -1,10 +1,12 @@
 // A process for the tests to kill. The window title carries the process id so
-// a test can find the window it started.
+// a test can find the window it started. The windowless one given a number of
+// milliseconds ends by itself after that long, with exit code 7.
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #if !defined(HELPER_MODE_silent)
 namespace {
@@ -29,12 +31,14 @@ LRESULT CALLBACK HelperWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 } // namespace
 #endif
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
 #if defined(HELPER_MODE_silent)
     (void)instance;
-    Sleep(INFINITE);
-    return 0;
+    const long lifetime = std::atol(commandLine);
+    Sleep(lifetime > 0 ? static_cast<DWORD>(lifetime) : INFINITE);
+    return 7;
 #else
+    (void)commandLine;
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = HelperWindowProc;
     windowClass.hInstance = instance;

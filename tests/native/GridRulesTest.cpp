@@ -91,21 +91,4 @@ TEST(GridRules, SystemRowsGetNoMenuInAnyLetterCase) {
         EXPECT_FALSE(RefusesProcessMenu(name)) << name;
 }
 
-TEST(GridRules, SelectedRowsBecomeTargetsUpToTheBatchLimit) {
-    KillBatch batch;
-    EXPECT_TRUE(AddSelectedRow(batch, "a.exe", "12", "C:\\a.exe"));
-    EXPECT_TRUE(AddSelectedRow(batch, "b.exe", "7", "Access is denied."));
-    EXPECT_TRUE(AddSelectedRow(batch, "c.exe", "300", "C:\\c.exe"));
-    ASSERT_EQ(batch.Count(), 3);
-    EXPECT_EQ(batch.Targets()[1].name, "b.exe");
-    EXPECT_EQ(batch.Targets()[1].ids[0], 7);
-    EXPECT_EQ(batch.Targets()[1].ids[1], KillTarget::kEmpty);
-    EXPECT_EQ(batch.Targets()[2].path, "C:\\c.exe");
-
-    while (batch.Count() < KillBatch::kMaxTargets)
-        ASSERT_TRUE(AddSelectedRow(batch, "n.exe", "1", ""));
-    EXPECT_FALSE(AddSelectedRow(batch, "over.exe", "2", ""));
-    EXPECT_EQ(batch.Count(), KillBatch::kMaxTargets);
-}
-
 } // namespace

@@ -7,9 +7,9 @@ namespace {
 
 TEST(KillBatch, ResolvedIdsFillSlotsInOrderAndTheTwentySixthIsDropped) {
     KillBatch batch;
-    batch.AddTarget("worker.exe");
+    batch.AddTarget(u"worker.exe");
     for (int pid = 100; pid < 126; ++pid)
-        batch.AddResolvedId("worker.exe", pid);
+        batch.AddResolvedId(u"worker.exe", pid);
     const auto& ids = batch.Targets()[0].ids;
     EXPECT_EQ(ids[0], 100);
     EXPECT_EQ(ids[1], 101);
@@ -18,13 +18,13 @@ TEST(KillBatch, ResolvedIdsFillSlotsInOrderAndTheTwentySixthIsDropped) {
 
 TEST(KillBatch, NameMatchIgnoresCaseAndDirectoryAndFeedsEveryEqualTarget) {
     KillBatch batch;
-    batch.AddTarget("NOTEPAD.EXE");
-    batch.AddTarget("calc.exe");
-    batch.AddTarget("notepad.exe");
-    batch.AddResolvedId("C:\\windows\\system32\\notepad.exe", 7);
-    batch.AddResolvedId("Notepad.exe", 8);
-    batch.AddResolvedId("notepad.exe.bak", 9);
-    batch.AddResolvedId("xnotepad.exe", 10);
+    batch.AddTarget(u"NOTEPAD.EXE");
+    batch.AddTarget(u"calc.exe");
+    batch.AddTarget(u"notepad.exe");
+    batch.AddResolvedId(u"C:\\windows\\system32\\notepad.exe", 7);
+    batch.AddResolvedId(u"Notepad.exe", 8);
+    batch.AddResolvedId(u"notepad.exe.bak", 9);
+    batch.AddResolvedId(u"xnotepad.exe", 10);
 
     const auto& t = batch.Targets();
     EXPECT_EQ(t[0].ids[0], 7);
@@ -37,8 +37,8 @@ TEST(KillBatch, NameMatchIgnoresCaseAndDirectoryAndFeedsEveryEqualTarget) {
 
 TEST(KillBatch, ResolutionAddsToWhatTheSlotsHold) {
     KillBatch batch;
-    batch.AddTarget("a.exe", "", 42);
-    batch.AddResolvedId("a.exe", 43);
+    batch.AddTarget(u"a.exe", u"", 42);
+    batch.AddResolvedId(u"a.exe", 43);
     EXPECT_EQ(batch.Targets()[0].ids[0], 42);
     EXPECT_EQ(batch.Targets()[0].ids[1], 43);
 }
@@ -47,19 +47,25 @@ TEST(ProcessNames, OnlyAsciiLettersFold) {
     EXPECT_TRUE(EqualsIgnoringAsciiCase("SvcHost.EXE", "svchost.exe"));
     EXPECT_FALSE(EqualsIgnoringAsciiCase("\xC4.exe", "\xE4.exe")); // Latin-1 A/a umlaut stay apart
     EXPECT_FALSE(EqualsIgnoringAsciiCase("a.exe", "a.ex"));
-    EXPECT_EQ(ExeBaseName("C:\\dir\\x.exe"), "x.exe");
-    EXPECT_EQ(ExeBaseName("x.exe"), "x.exe");
-    EXPECT_EQ(ExeBaseName("dir\\"), "");
+    // Wide names: letters beyond ASCII keep their case, and names the ANSI code
+    // page would both turn into "??.exe" stay apart.
+    EXPECT_TRUE(EqualsIgnoringAsciiCase(u"Ab\u20AC.EXE", u"ab\u20AC.exe"));
+    EXPECT_FALSE(EqualsIgnoringAsciiCase(u"\u00C4.exe", u"\u00E4.exe"));
+    EXPECT_FALSE(EqualsIgnoringAsciiCase(u"\u65E5\u672C.exe", u"\u4E2D\u6587.exe"));
+    EXPECT_FALSE(EqualsIgnoringAsciiCase(u"??.exe", u"\u65E5\u672C.exe"));
+    EXPECT_EQ(ExeBaseName(u"C:\\dir\\x.exe"), u"x.exe");
+    EXPECT_EQ(ExeBaseName(u"x.exe"), u"x.exe");
+    EXPECT_EQ(ExeBaseName(u"dir\\"), u"");
 }
 
 TEST(ProcessNames, CriticalKinds) {
-    EXPECT_EQ(CriticalKindOf("svchost.exe"), CriticalKind::ServiceHost);
-    EXPECT_EQ(CriticalKindOf("SvcHost.Exe"), CriticalKind::ServiceHost);
-    EXPECT_EQ(CriticalKindOf("csrss.exe"), CriticalKind::WindowsCritical);
-    EXPECT_EQ(CriticalKindOf("LSASS.EXE"), CriticalKind::WindowsCritical);
-    EXPECT_EQ(CriticalKindOf("C:\\windows\\svchost.exe"), CriticalKind::None);
-    EXPECT_EQ(CriticalKindOf("svchost"), CriticalKind::None);
-    EXPECT_EQ(CriticalKindOf("notepad.exe"), CriticalKind::None);
+    EXPECT_EQ(CriticalKindOf(u"svchost.exe"), CriticalKind::ServiceHost);
+    EXPECT_EQ(CriticalKindOf(u"SvcHost.Exe"), CriticalKind::ServiceHost);
+    EXPECT_EQ(CriticalKindOf(u"csrss.exe"), CriticalKind::WindowsCritical);
+    EXPECT_EQ(CriticalKindOf(u"LSASS.EXE"), CriticalKind::WindowsCritical);
+    EXPECT_EQ(CriticalKindOf(u"C:\\windows\\svchost.exe"), CriticalKind::None);
+    EXPECT_EQ(CriticalKindOf(u"svchost"), CriticalKind::None);
+    EXPECT_EQ(CriticalKindOf(u"notepad.exe"), CriticalKind::None);
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 namespace {
 
 struct FakeProcess {
-    std::string image;
+    std::u16string image;
     bool closesOnRequest = false;
     bool needsPrivilege = false;
     uint32_t openError = 0; // set: the open fails with it
     bool terminateFails = false;
+    uint64_t started = 1000; // creation time
+    uint32_t timesError = 0; // set: the start time cannot be read
     // what happened
     bool closeRequested = false;
     bool alive = true;
@@ -21,14 +23,16 @@ struct FakeProcess {
 class FakeOps : public ProcessOps {
   public:
     std::map<int32_t, FakeProcess> processes;
-    std::map<std::string, std::vector<int32_t>> running; // for name resolution
+    std::map<std::u16string, std::vector<int32_t>> running; // for name resolution
     int openHandles = 0;
+    int32_t ownId = 4242;
 
     void ResolveTargetIds(KillBatch& batch) override {
         for (const auto& [name, pids] : running)
             for (int32_t pid : pids)
                 batch.AddResolvedId(name, pid);
     }
+    int32_t OwnProcessId() override { return ownId; }
     Handle Open(int32_t pid, bool& privilegeUsed, uint32_t& error) override {
         FakeProcess& p = processes.at(pid);
         if (p.openError) {
@@ -39,7 +43,16 @@ class FakeOps : public ProcessOps {
         ++openHandles;
         return static_cast<Handle>(pid);
     }
-    bool ImageName(Handle process, std::string& name, uint32_t&) override {
+    bool CreationTime(Handle process, uint64_t& time, uint32_t& error) override {
+        const FakeProcess& p = processes.at(static_cast<int32_t>(process));
+        if (p.timesError) {
+            error = p.timesError;
+            return false;
+        }
+        time = p.started;
+        return true;
+    }
+    bool ImageName(Handle process, std::u16string& name, uint32_t&) override {
         name = processes.at(static_cast<int32_t>(process)).image;
         return true;
     }
@@ -67,6 +80,13 @@ class FakeOps : public ProcessOps {
     void Close(Handle) override { --openHandles; }
     std::string SystemMessage(uint32_t error) override {
         return "error " + std::to_string(error) + "\r\n";
+    }
+    // As an ANSI code page without the characters: each becomes "?".
+    std::string Ansi(std::u16string_view name) override {
+        std::string ansi;
+        for (const char16_t c : name)
+            ansi.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+        return ansi;
     }
 };
 
@@ -114,8 +134,8 @@ class KillProcedureTest : public ::testing::Test {
 using Lines = std::vector<std::string>;
 
 TEST_F(KillProcedureTest, ProcessThatClosesOnRequestIsNotTerminated) {
-    ops.processes[10] = {.image = "editor.exe", .closesOnRequest = true};
-    batch.AddTarget("editor.exe", "", 10);
+    ops.processes[10] = {.image = u"editor.exe", .closesOnRequest = true};
+    batch.AddTarget(u"editor.exe", u"", 10, 1000);
     EXPECT_EQ(Kill(true, false), 1);
     EXPECT_EQ(log.lines, (Lines{"editor.exe: Start Killing Process",
                                 "editor.exe: Kill Process using WM_CLOSE Message"}));
@@ -124,8 +144,8 @@ TEST_F(KillProcedureTest, ProcessThatClosesOnRequestIsNotTerminated) {
 }
 
 TEST_F(KillProcedureTest, WindowlessProcessIsTerminatedWithStillActiveCodeWithoutQuestion) {
-    ops.processes[11] = {.image = "daemon.exe"};
-    batch.AddTarget("daemon.exe", "", 11);
+    ops.processes[11] = {.image = u"daemon.exe"};
+    batch.AddTarget(u"daemon.exe", u"", 11, 1000);
     EXPECT_EQ(Kill(true, false), 1);
     EXPECT_EQ(log.lines, (Lines{"daemon.exe: Start Killing Process",
                                 "daemon.exe: Kill Process using TerminateProcess Function"}));
@@ -134,8 +154,8 @@ TEST_F(KillProcedureTest, WindowlessProcessIsTerminatedWithStillActiveCodeWithou
 }
 
 TEST_F(KillProcedureTest, PrivilegedForcedKillIsConfirmedOnlyWhenAsked) {
-    ops.processes[12] = {.image = "svc.exe", .needsPrivilege = true};
-    batch.AddTarget("svc.exe", "", 12);
+    ops.processes[12] = {.image = u"svc.exe", .needsPrivilege = true};
+    batch.AddTarget(u"svc.exe", u"", 12, 1000);
     EXPECT_EQ(Kill(false, false), 1);
     EXPECT_TRUE(questions.asked.empty());
 
@@ -145,10 +165,10 @@ TEST_F(KillProcedureTest, PrivilegedForcedKillIsConfirmedOnlyWhenAsked) {
 }
 
 TEST_F(KillProcedureTest, CancelledConfirmationSparesOnlyThatId) {
-    ops.processes[20] = {.image = "svc.exe", .needsPrivilege = true};
-    ops.processes[21] = {.image = "svc.exe", .needsPrivilege = true};
-    ops.running["svc.exe"] = {20, 21};
-    batch.AddTarget("svc.exe");
+    ops.processes[20] = {.image = u"svc.exe", .needsPrivilege = true};
+    ops.processes[21] = {.image = u"svc.exe", .needsPrivilege = true};
+    ops.running[u"svc.exe"] = {20, 21};
+    batch.AddTarget(u"svc.exe");
     questions.forcedAnswer = false;
     EXPECT_EQ(Kill(true, true), 0);
     EXPECT_EQ(questions.asked, (Lines{"forced svc.exe", "forced svc.exe"}));
@@ -161,8 +181,8 @@ TEST_F(KillProcedureTest, CancelledConfirmationSparesOnlyThatId) {
 }
 
 TEST_F(KillProcedureTest, FailedOpenStillPostsCloseAndLogsTheReason) {
-    ops.processes[30] = {.image = "locked.exe", .closesOnRequest = true, .openError = 5};
-    batch.AddTarget("locked.exe", "", 30);
+    ops.processes[30] = {.image = u"locked.exe", .closesOnRequest = true, .openError = 5};
+    batch.AddTarget(u"locked.exe", u"", 30, 1000);
     EXPECT_EQ(Kill(true, false), 0) << "not counted even though it may close";
     EXPECT_TRUE(ops.processes[30].closeRequested);
     EXPECT_EQ(log.lines,
@@ -171,33 +191,63 @@ TEST_F(KillProcedureTest, FailedOpenStillPostsCloseAndLogsTheReason) {
 }
 
 TEST_F(KillProcedureTest, FailedTerminationIsLoggedAndNotCounted) {
-    ops.processes[31] = {.image = "tough.exe", .terminateFails = true};
-    batch.AddTarget("tough.exe", "", 31);
+    ops.processes[31] = {.image = u"tough.exe", .terminateFails = true};
+    batch.AddTarget(u"tough.exe", u"", 31, 1000);
     EXPECT_EQ(Kill(true, false), 0);
     EXPECT_EQ(log.lines.back(), "tough.exe: Unable to Terminate Process  Reason: error 5\r\n");
 }
 
-TEST_F(KillProcedureTest, ReusedIdOfAnotherProgramIsLeftAlone) {
-    ops.processes[40] = {.image = "Innocent.exe", .closesOnRequest = true};
-    batch.AddTarget("victim.exe", "", 40);
-    EXPECT_EQ(Kill(true, false), 0);
+TEST_F(KillProcedureTest, ListedIdIsKilledOnlyWhileItsStartTimeIsTheListedOne) {
+    // The name plays no part: the listed process is the one started at that time.
+    ops.processes[40] = {.image = u"other.exe", .closesOnRequest = true, .started = 1001};
+    ops.processes[41] = {.image = u"same.exe", .closesOnRequest = true, .timesError = 6};
+    ops.processes[42] = {.image = u"\u65E5\u672C.exe", .closesOnRequest = true};
+    batch.AddTarget(u"victim.exe", u"", 40, 1000);
+    batch.AddTarget(u"same.exe", u"", 41, 1000);
+    batch.AddTarget(u"\u65E5\u672C.exe", u"", 42, 1000);
+    EXPECT_EQ(Kill(true, false), 1);
     EXPECT_FALSE(ops.processes[40].closeRequested);
-    EXPECT_TRUE(ops.processes[40].alive);
-    EXPECT_EQ(log.lines, (Lines{"victim.exe: Start Killing Process",
-                                "victim.exe: Error Gettting Process Handle    Reason: the process "
-                                "id now belongs to Innocent.exe\n"}));
+    EXPECT_FALSE(ops.processes[41].closeRequested);
+    EXPECT_FALSE(ops.processes[42].alive);
+    EXPECT_EQ(
+        log.lines,
+        (Lines{"victim.exe: Start Killing Process",
+               "victim.exe: Not Killed: its process id now belongs to another process",
+               "same.exe: Start Killing Process",
+               "same.exe: Not Killed: the process cannot be identified  Reason: error 6\r\n",
+               "??.exe: Start Killing Process", "??.exe: Kill Process using WM_CLOSE Message"}));
 }
 
-TEST_F(KillProcedureTest, GridIdStillRunningTheTargetMatchesIgnoringCase) {
-    ops.processes[41] = {.image = "notepad.exe", .closesOnRequest = true};
-    batch.AddTarget("NOTEPAD.EXE", "", 41);
-    EXPECT_EQ(Kill(true, false), 1);
+TEST_F(KillProcedureTest, IdFoundByNameIsKilledOnlyWhileItRunsThatName) {
+    // Between the look-up and the kill (up to five seconds per earlier id) an
+    // id may pass to another program.
+    ops.processes[43] = {.image = u"\u4E2D\u6587.exe", .closesOnRequest = true};
+    ops.processes[44] = {.image = u"\u65E5\u672C.EXE", .closesOnRequest = true};
+    ops.running[u"\u65E5\u672C.exe"] = {43, 44};
+    batch.AddTarget(u"\u65E5\u672C.exe");
+    EXPECT_EQ(Kill(false, true), 1);
+    EXPECT_TRUE(ops.processes[43].alive);
+    EXPECT_FALSE(ops.processes[44].alive);
+    EXPECT_EQ(log.lines[1], "??.exe: Not Killed: its process id now belongs to ??.exe");
+}
+
+TEST_F(KillProcedureTest, OwnProcessIsNeverTouched) {
+    ops.processes[ops.ownId] = {.image = u"Quellwarden.exe", .closesOnRequest = true};
+    ops.running[u"Quellwarden.exe"] = {ops.ownId};
+    batch.AddTarget(u"Quellwarden.exe", u"", ops.ownId, 1000); // as the grid gives it
+    batch.AddTarget(u"QUELLWARDEN.EXE");                       // as a name
+    EXPECT_EQ(Kill(true, true), 0);
+    EXPECT_FALSE(ops.processes[ops.ownId].closeRequested);
+    EXPECT_TRUE(ops.processes[ops.ownId].alive);
+    EXPECT_EQ(log.lines, (Lines{"Quellwarden.exe: Not Killed: it is Quellwarden's own process",
+                                "Quellwarden.exe: Not Killed: it is Quellwarden's own process",
+                                "QUELLWARDEN.EXE: Not Killed: it is Quellwarden's own process"}));
 }
 
 TEST_F(KillProcedureTest, CriticalWarningCancelledWritesNothing) {
-    ops.processes[50] = {.image = "svchost.exe"};
-    ops.running["svchost.exe"] = {50};
-    batch.AddTarget("SvcHost.exe");
+    ops.processes[50] = {.image = u"svchost.exe"};
+    ops.running[u"svchost.exe"] = {50};
+    batch.AddTarget(u"SvcHost.exe");
     batch.banner = {0x112233, 0x445566, 7};
     questions.criticalAnswer = false;
     EXPECT_EQ(Kill(true, true), 0);
@@ -208,25 +258,25 @@ TEST_F(KillProcedureTest, CriticalWarningCancelledWritesNothing) {
 }
 
 TEST_F(KillProcedureTest, CriticalWarningOncePerTargetWithFirstIdThenEveryInstance) {
-    ops.processes[60] = {.image = "lsass.exe"};
-    ops.processes[61] = {.image = "lsass.exe"};
-    ops.running["lsass.exe"] = {60, 61};
-    batch.AddTarget("lsass.exe");
+    ops.processes[60] = {.image = u"lsass.exe"};
+    ops.processes[61] = {.image = u"lsass.exe"};
+    ops.running[u"lsass.exe"] = {60, 61};
+    batch.AddTarget(u"lsass.exe");
     EXPECT_EQ(Kill(false, true), 2) << "ids are counted, not targets";
     EXPECT_EQ(questions.asked, (Lines{"critical lsass.exe 60 2"}));
 }
 
 TEST_F(KillProcedureTest, NamesThatMatchNothingDoNothing) {
-    batch.AddTarget("ghost.exe");
+    batch.AddTarget(u"ghost.exe");
     EXPECT_EQ(Kill(true, true), 0);
     EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(KillProcedureTest, ThreeResolvedInstancesAllEndingAddThree) {
     for (int32_t pid : {70, 71, 72})
-        ops.processes[pid] = {.image = "w.exe", .closesOnRequest = pid != 71};
-    ops.running["w.exe"] = {70, 71, 72};
-    batch.AddTarget("w.exe");
+        ops.processes[pid] = {.image = u"w.exe", .closesOnRequest = pid != 71};
+    ops.running[u"w.exe"] = {70, 71, 72};
+    batch.AddTarget(u"w.exe");
     EXPECT_EQ(Kill(true, true), 3);
     EXPECT_EQ(ops.processes[71].terminatedWith, 259u);
 }

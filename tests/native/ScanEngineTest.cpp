@@ -147,11 +147,19 @@ TEST(ScanPass, BatchHoldsTheNamesInUseInOrder) {
     ScanList list;
     list.SetNames({"notepad.exe", "calc.exe"});
     list.names[2] = "stray.exe";
-    const KillBatch batch = PassBatch(list);
+    // The names are ANSI in the list; the pass compares them wide.
+    const auto latin1 = [](std::string_view ansi) {
+        std::u16string wide;
+        for (const char c : ansi)
+            wide.push_back(static_cast<unsigned char>(c));
+        return wide;
+    };
+    list.names[1] = "calc\xE9.exe";
+    const KillBatch batch = PassBatch(list, latin1);
     ASSERT_EQ(batch.Count(), 2);
-    EXPECT_EQ(batch.Targets()[0].name, "notepad.exe");
-    EXPECT_EQ(batch.Targets()[1].name, "calc.exe");
-    EXPECT_EQ(batch.Targets()[1].path, "");
+    EXPECT_EQ(batch.Targets()[0].name, u"notepad.exe");
+    EXPECT_EQ(batch.Targets()[1].name, u"calc\u00E9.exe");
+    EXPECT_EQ(batch.Targets()[1].path, u"");
     EXPECT_EQ(batch.Targets()[1].ids[0], KillTarget::kEmpty);
 }
 

@@ -75,18 +75,29 @@ TEST(ScanListRules, FrequencyItemsAreTheTwelveIntervalsInOrder) {
     EXPECT_EQ(FrequencyItem(0), -1);
 }
 
-TEST(ScanListRules, AtMostTheTopTwentySelectedNamesAreOffered) {
+// As an ANSI code page without the characters: each becomes "?".
+std::string Ascii(std::u16string_view wide) {
+    std::string ansi;
+    for (const char16_t c : wide)
+        ansi.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return ansi;
+}
+
+TEST(ScanListRules, AtMostTheTopTwentySelectedNamesAreOfferedInAnsi) {
     KillBatch selection;
-    for (int i = 0; i < 25; ++i)
-        selection.AddTarget("p" + std::to_string(i) + ".exe", "C:\\p.exe", i);
-    const std::vector<std::string> offered = OfferedNames(selection);
+    for (int i = 0; i < 25; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".exe";
+        selection.AddTarget(std::u16string(name.begin(), name.end()), u"C:\\p.exe", i);
+    }
+    const std::vector<std::string> offered = OfferedNames(selection, Ascii);
     ASSERT_EQ(offered.size(), 20u);
     EXPECT_EQ(offered.front(), "p0.exe");
     EXPECT_EQ(offered.back(), "p19.exe");
     selection.Clear();
-    selection.AddTarget("a.exe");
-    selection.AddTarget("a.exe");
-    EXPECT_EQ(OfferedNames(selection), (std::vector<std::string>{"a.exe", "a.exe"}))
+    selection.AddTarget(u"a.exe");
+    selection.AddTarget(u"a.exe");
+    selection.AddTarget(u"\u65E5.exe");
+    EXPECT_EQ(OfferedNames(selection, Ascii), (std::vector<std::string>{"a.exe", "a.exe", "?.exe"}))
         << "equal names stay two";
 }
 

@@ -343,7 +343,7 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndThe
     RunningProcess helper(dir.CopyFromBin("qw_closer.exe", "svchost.exe"));
     helper.WaitForWindow();
     ProcessComponent processes;
-    processes.Batch().AddTarget("svchost.exe", "", static_cast<int32_t>(helper.Id()));
+    processes.Batch().AddTarget(u"svchost.exe", u"", static_cast<int32_t>(helper.Id()));
     DialogQuestions questions(dir.Path());
     RecordingLog log;
     std::string explanation;

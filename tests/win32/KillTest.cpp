@@ -2,9 +2,12 @@
 
 #include "TestSupport.h"
 
+#include "platform/AnsiText.h"
 #include "process/DebugPrivilege.h"
 #include "process/ProcessComponent.h"
 #include "process/ProcessNames.h"
+#include "process/ProcessSnapshot.h"
+#include "scan/ScanEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +35,17 @@ using Lines = std::vector<std::string>;
 
 class KillTest : public ::testing::Test {
   protected:
-    int KillByName(const std::string& name) {
+    int KillByName(const std::u16string& name) {
+        processes.Batch().Clear();
         processes.Batch().AddTarget(name);
         return processes.KillTargets(true, true, questions, log);
+    }
+    int KillByName(const std::string& name) { return KillByName(FromAnsi(name)); }
+    // As the grid asks: by id, with the start time the listing gave.
+    int KillListed(const std::u16string& name, DWORD id, uint64_t creationTime) {
+        processes.Batch().Clear();
+        processes.Batch().AddTarget(name, u"", static_cast<int32_t>(id), creationTime);
+        return processes.KillTargets(true, false, questions, log);
     }
 
     TestDirectory dir;
@@ -82,7 +93,7 @@ TEST_F(KillTest, ResolutionIgnoresCaseAndKeepsTwentyFiveInstances) {
         helpers.emplace_back(exe);
 
     KillBatch& batch = processes.Batch();
-    batch.AddTarget(ToUpperAscii(dir.HelperName("silent")));
+    batch.AddTarget(FromAnsi(ToUpperAscii(dir.HelperName("silent"))));
     EXPECT_EQ(processes.ResolveTargetIdsOf(batch), 1);
 
     const auto& ids = batch.Targets()[0].ids;
@@ -104,23 +115,98 @@ TEST_F(KillTest, CancelledCriticalQuestionLeavesTheTargetAndTheLogAlone) {
     EXPECT_TRUE(helper.IsRunning());
 }
 
-TEST_F(KillTest, GridIdTakenOverByAnotherProgramIsNotKilled) {
+uint64_t ListedCreationTime(DWORD id) {
+    for (const ProcessEntry& entry : TakeProcessSnapshot().entries) {
+        if (entry.processId == id)
+            return entry.creationTime;
+    }
+    ADD_FAILURE() << "not listed: " << id;
+    return 0;
+}
+
+TEST_F(KillTest, ListedIdIsKilledByItsStartTimeWhateverTheName) {
     RunningProcess helper(dir.Helper("closer"));
     helper.WaitForWindow();
-    processes.Batch().AddTarget("gone.exe", "", static_cast<int32_t>(helper.Id()));
-    EXPECT_EQ(processes.KillTargets(true, false, questions, log), 0);
+    const uint64_t started = ListedCreationTime(helper.Id());
+    ASSERT_NE(started, 0u);
+
+    // The listed process started earlier: the id has passed to this helper since.
+    EXPECT_EQ(KillListed(u"gone.exe", helper.Id(), started - 1), 0);
     Sleep(300);
     EXPECT_TRUE(helper.IsRunning());
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[1],
-              "gone.exe: Error Gettting Process Handle    Reason: the process id now belongs to " +
-                  dir.HelperName("closer") + "\n");
+    EXPECT_EQ(log.lines, (Lines{"gone.exe: Start Killing Process",
+                                "gone.exe: Not Killed: its process id now belongs to another "
+                                "process"}));
 
-    // The same id under its own name, as the grid would show it, is killed.
-    processes.Batch().Clear();
-    processes.Batch().AddTarget(ToUpperAscii(dir.HelperName("closer")), "",
-                                static_cast<int32_t>(helper.Id()));
-    EXPECT_EQ(processes.KillTargets(true, false, questions, log), 1);
+    // The listed process itself goes, whatever name it was shown with.
+    EXPECT_EQ(KillListed(u"cut sh", helper.Id(), started), 1);
+    EXPECT_TRUE(helper.WaitForExit(5000));
+}
+
+TEST_F(KillTest, NamesOutsideAsciiAndLongNamesAreKilledWholeAndOnlyThemselves) {
+    // Tests run side by side and kill by name: every name carries the test's tag.
+    const std::u16string names[] = {dir.HelperName(u"\u65E5\u672C"),
+                                    dir.HelperName(u"\u4E2D\u6587"), dir.HelperName(u"Ab\u20AC"),
+                                    dir.HelperName(std::u16string(110, u'L'))};
+    std::vector<RunningProcess> helpers;
+    for (const std::u16string& name : names) {
+        helpers.emplace_back(dir.CopyFromBin("qw_closer.exe", name));
+        helpers.back().WaitForWindow();
+    }
+    const std::string lookAlike = ToAnsi(names[0]);
+    ASSERT_EQ(lookAlike, ToAnsi(names[1])) << "the ANSI code page holds neither name";
+    ASSERT_EQ(lookAlike.rfind("??_", 0), 0u);
+
+    // What both names turn into in ANSI matches neither.
+    EXPECT_EQ(KillByName(FromAnsi(lookAlike)), 0);
+    EXPECT_EQ(KillByName(names[0]), 1);
+    EXPECT_TRUE(helpers[0].WaitForExit(5000));
+    EXPECT_TRUE(helpers[1].IsRunning()) << "the other name the code page cannot hold";
+    const std::u16string euro = ToUpperAscii(names[2]);
+    EXPECT_EQ(KillByName(euro), 1) << "ASCII letters ignore case";
+    EXPECT_EQ(KillByName(names[3]), 1);
+    EXPECT_TRUE(helpers[1].IsRunning());
+    const std::string longName = ToAnsi(names[3]);
+    EXPECT_EQ(log.lines, (Lines{lookAlike + ": Start Killing Process",
+                                lookAlike + ": Kill Process using WM_CLOSE Message",
+                                ToAnsi(euro) + ": Start Killing Process",
+                                ToAnsi(euro) + ": Kill Process using WM_CLOSE Message",
+                                longName + ": Start Killing Process",
+                                longName + ": Kill Process using WM_CLOSE Message"}));
+    EXPECT_EQ(ToAnsi(euro).substr(0, 3), "AB\x80") << "the euro sign in the ANSI code page";
+}
+
+TEST_F(KillTest, ScanListNamesInAnsiAreComparedWide) {
+    RunningProcess nihon(dir.CopyFromBin("qw_closer.exe", dir.HelperName(u"\u65E5\u672C")));
+    RunningProcess euro(dir.CopyFromBin("qw_closer.exe", dir.HelperName(u"Ab\u20AC")));
+    nihon.WaitForWindow();
+    euro.WaitForWindow();
+    ScanList list;
+    // As the file holds them: in ANSI.
+    list.SetNames({ToAnsi(dir.HelperName(u"??")), ToAnsi(dir.HelperName(u"ab\u20AC"))});
+    processes.Batch() = PassBatch(list, FromAnsi);
+    EXPECT_EQ(processes.KillTargets(false, true, questions, log), 1);
+    EXPECT_TRUE(euro.WaitForExit(5000));
+    EXPECT_TRUE(nihon.IsRunning());
+}
+
+// By name it would reach the other test programs running beside this one; the
+// program's own name is tried on its command line in an end-to-end test.
+TEST_F(KillTest, OwnProcessIsSkippedAsTheGridGivesIt) {
+    const DWORD self = GetCurrentProcessId();
+    EXPECT_EQ(KillListed(u"qw_win32_tests.exe", self, ListedCreationTime(self)), 0);
+    EXPECT_EQ(log.lines,
+              (Lines{"qw_win32_tests.exe: Not Killed: it is Quellwarden's own process"}));
+}
+
+TEST_F(KillTest, ProcessEndingByItselfDuringTheWaitCountsAndIsNotTerminated) {
+    RunningProcess helper(dir.Helper("silent"), "1500");
+    EXPECT_EQ(KillByName(dir.HelperName("silent")), 1);
+    ASSERT_TRUE(helper.WaitForExit(0));
+    EXPECT_EQ(helper.ExitCode(), 7u) << "its own exit, not a termination";
+    EXPECT_EQ(log.lines,
+              (Lines{dir.HelperName("silent") + ": Start Killing Process",
+                     dir.HelperName("silent") + ": Kill Process using WM_CLOSE Message"}));
 }
 
 TEST_F(KillTest, PlainOpenNeedsNoPrivilege) {

@@ -1,30 +1,34 @@
 // The process grid on a real list view, filled from the real process list.
 
+#include "GridHost.h"
 #include "TestSupport.h"
 
 #include "app/ProcessGrid.h"
+#include "platform/AnsiText.h"
+#include "process/KillProcedure.h"
+#include "process/ProcessComponent.h"
 #include "process/ProcessNames.h"
 
 #include <gtest/gtest.h>
 
+#include <shellapi.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-// A popup window with the grid's list view, as the main window's template makes it.
-struct GridWindow {
+// The grid in its window.
+struct GridWindow : GridHost {
     GridWindow()
-        : frame(CreateWindowExA(0, "STATIC", "grid test", WS_POPUP, 0, 0, 900, 600, nullptr,
-                                nullptr, nullptr, nullptr)),
-          list(CreateWindowExA(0, WC_LISTVIEWA, "",
-                               WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS,
-                               0, 0, 900, 600, frame, reinterpret_cast<HMENU>(1018), nullptr,
-                               nullptr)),
+        : GridHost("grid test", 0, 900, 600),
           grid(list, LoadIconA(nullptr, MAKEINTRESOURCEA(32512))) {}
-    ~GridWindow() { DestroyWindow(frame); }
 
     int Rows() const { return static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)); }
 
@@ -56,21 +60,6 @@ struct GridWindow {
         return it == ids.end() ? -1 : static_cast<int>(it - ids.begin());
     }
 
-    // A row of our own: name, id and path.
-    void AddRow(const std::string& name, const std::string& id = "1",
-                const std::string& path = "p") {
-        LVITEMA item{};
-        item.iItem = Rows();
-        const int row = static_cast<int>(
-            SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-        const std::string cells[] = {name, id, path};
-        for (int column = 1; column <= 3; ++column) {
-            LVITEMA text{};
-            text.iSubItem = column;
-            text.pszText = const_cast<char*>(cells[column - 1].c_str());
-            SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&text));
-        }
-    }
     void Select(int row) {
         LVITEMA item{};
         item.stateMask = LVIS_SELECTED;
@@ -81,10 +70,18 @@ struct GridWindow {
         return static_cast<int>(SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0));
     }
 
-    HWND frame;
-    HWND list;
     ProcessGrid grid;
 };
+
+// A row of our own, as a listing would give it.
+ProcessEntry Entry(const std::u16string& name, uint32_t id = 1) {
+    ProcessEntry entry;
+    entry.name = name;
+    entry.processId = id;
+    entry.creationTime = 1000 + id;
+    entry.path.assign(1, u'p');
+    return entry;
+}
 
 // The list view's own font, before the grid replaces it.
 LOGFONTA FontOf(HWND window) {
@@ -184,24 +181,24 @@ TEST_F(ProcessGridTest, ListsAHelperWithItsIdThreadsPathAndIcon) {
     EXPECT_GT(std::atoi(window.Cell(row, 4).c_str()), 0);
     const std::string path = window.Cell(row, 3);
     EXPECT_EQ(path.rfind("C:\\", 0), 0u) << path;
-    EXPECT_TRUE(EqualsIgnoringAsciiCase(path, exe)) << path;
+    EXPECT_TRUE(EqualsIgnoringAsciiCase(FromAnsi(path), FromAnsi(exe))) << path;
     EXPECT_EQ(window.Cell(row, 0), "") << "the icon column has no text";
 
-    // One icon per row that has one; the helper's own comes from its file.
+    // One image for the default icon and at most one per image path.
     const auto images =
         reinterpret_cast<HIMAGELIST>(SendMessageA(window.list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
-    int withIcon = 0;
-    for (int r = 0; r < rows; ++r)
-        withIcon += window.Image(r) >= 0;
+    std::set<std::string> paths;
+    for (int r = 0; r < rows; ++r) {
+        if (window.Image(r) >= 0)
+            paths.insert(window.Cell(r, 3));
+    }
     EXPECT_GE(window.Image(row), 0);
-    EXPECT_EQ(ImageList_GetImageCount(images), withIcon);
+    const int held = ImageList_GetImageCount(images);
+    EXPECT_LE(held, static_cast<int>(1 + paths.size()));
 
-    // Refilling empties the image list first rather than adding to it.
+    // The shell is asked once per path: a refresh adds no image for the same processes.
     const int again = grid.RefreshList();
-    withIcon = 0;
-    for (int r = 0; r < again; ++r)
-        withIcon += window.Image(r) >= 0;
-    EXPECT_EQ(ImageList_GetImageCount(images), withIcon);
+    EXPECT_EQ(ImageList_GetImageCount(images), held);
 
     // Every row on drive C: has an icon: the default one where the shell has
     // none (Wine's built-in services have no file for it to read).
@@ -210,6 +207,215 @@ TEST_F(ProcessGridTest, ListsAHelperWithItsIdThreadsPathAndIcon) {
             EXPECT_GE(window.Image(r), 0) << window.Cell(r, 3);
         }
     }
+}
+
+// The pixels of a 32 x 32 icon drawn over white.
+std::vector<COLORREF> Pixels(const std::function<void(HDC)>& draw) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all{0, 0, 32, 32};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    draw(dc);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+std::vector<COLORREF> ImagePixels(HIMAGELIST images, int image) {
+    return Pixels([&](HDC dc) { ImageList_Draw(images, image, dc, 0, 0, ILD_NORMAL); });
+}
+
+// An icon as an image list of the grid's kind holds it.
+std::vector<COLORREF> IconPixels(HICON icon) {
+    HIMAGELIST images = ImageList_Create(32, 32, ILC_COLOR32, 1, 1);
+    const int image = ImageList_ReplaceIcon(images, -1, icon);
+    auto pixels = ImagePixels(images, image);
+    ImageList_Destroy(images);
+    return pixels;
+}
+
+// The icon a row of this path should show: the shell's for a file on drive C:,
+// else the default one; none off drive C:.
+std::optional<std::vector<COLORREF>> ExpectedIcon(const ProcessEntry& entry, HICON defaultIcon) {
+    if (entry.icon == ProcessEntry::Icon::None)
+        return std::nullopt;
+    SHFILEINFOW info{};
+    if (entry.icon == ProcessEntry::Icon::FromFile &&
+        SHGetFileInfoW(AsWide(entry.path), 0, &info, sizeof info, SHGFI_ICON) && info.hIcon) {
+        auto pixels = IconPixels(info.hIcon);
+        DestroyIcon(info.hIcon);
+        return pixels;
+    }
+    return IconPixels(defaultIcon);
+}
+
+// Id and name as shown. (A process that has just started may not tell its
+// path yet: the grid asks again at the next refresh.)
+using Listed = std::pair<std::string, std::string>;
+
+std::set<Listed> Shown(const ProcessSnapshot& snapshot) {
+    std::set<Listed> shown;
+    for (const ProcessEntry& e : snapshot)
+        shown.emplace(std::to_string(e.processId), ToAnsi(e.name));
+    return shown;
+}
+
+TEST_F(ProcessGridTest, RefreshAfterProcessesStartAndEndShowsTheSystemsProcessesWithTheirIcons) {
+    TestDirectory dir;
+    std::optional<RunningProcess> ending(std::in_place, dir.Helper("closer"));
+    RunningProcess staying(dir.Helper("stubborn"));
+    RunningProcess notepad("C:\\windows\\notepad.exe");
+    ending->WaitForWindow();
+    staying.WaitForWindow();
+    grid.RefreshList();
+    grid.HeaderClicked(2);
+    window.Select(0);
+
+    const DWORD endedId = ending->Id();
+    ending.reset();
+    RunningProcess started(dir.Helper("silent"));
+    // Other tests start and end processes meanwhile: the grid must hold every
+    // process listed both before and after its refresh, and only processes
+    // listed in one of the two.
+    const std::set<Listed> before = Shown(TakeProcessSnapshot().entries);
+    const int rows = grid.RefreshList();
+    const ProcessSnapshot after = TakeProcessSnapshot().entries;
+
+    std::set<Listed> inGrid;
+    for (int r = 0; r < rows; ++r)
+        inGrid.emplace(window.Cell(r, 2), window.Cell(r, 1));
+    EXPECT_EQ(static_cast<int>(inGrid.size()), rows) << "each process once";
+    const std::set<Listed> listedAfter = Shown(after);
+    for (const Listed& listed : listedAfter) {
+        if (before.count(listed)) {
+            EXPECT_TRUE(inGrid.count(listed)) << listed.second;
+        }
+    }
+    // A row listed in neither pass belongs to a process that lived only
+    // between them (its id is in neither), or to one that was starting and
+    // had no name yet.
+    std::set<std::string> ids;
+    for (const std::set<Listed>* pass : {&before, &listedAfter})
+        for (const Listed& listed : *pass)
+            ids.insert(listed.first);
+    for (const Listed& row : inGrid) {
+        if (!before.count(row) && !listedAfter.count(row) && !row.second.empty()) {
+            EXPECT_FALSE(ids.count(row.first)) << row.first << " " << row.second;
+        }
+    }
+    EXPECT_LT(window.RowOf(endedId), 0);
+    EXPECT_GE(window.RowOf(started.Id()), 0);
+    EXPECT_GE(window.RowOf(notepad.Id()), 0);
+    EXPECT_EQ(window.SelectedCount(), 0);
+
+    // Sorted by name again, equal names in the system's order.
+    const Texts names = window.Column(1);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), LessIgnoringCase));
+    std::map<std::string, size_t> place;
+    for (size_t i = 0; i < after.size(); ++i)
+        place[std::to_string(after[i].processId)] = i;
+    for (int r = 1; r < rows; ++r) {
+        if (_stricmp(window.Cell(r - 1, 1).c_str(), window.Cell(r, 1).c_str()) == 0 &&
+            place.count(window.Cell(r - 1, 2)) && place.count(window.Cell(r, 2))) {
+            EXPECT_LT(place[window.Cell(r - 1, 2)], place[window.Cell(r, 2)]);
+        }
+    }
+
+    // Every row shows the icon of its own image.
+    const auto images =
+        reinterpret_cast<HIMAGELIST>(SendMessageA(window.list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+    const HICON defaultIcon = LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
+    for (const ProcessEntry& entry : after) {
+        const int row = window.RowOf(entry.processId);
+        if (row < 0 || window.Cell(row, 3) != ToAnsi(entry.path))
+            continue; // started or ended meanwhile
+        const auto expected = ExpectedIcon(entry, defaultIcon);
+        if (!expected) {
+            EXPECT_EQ(window.Image(row), -1) << ToAnsi(entry.path);
+            continue;
+        }
+        ASSERT_GE(window.Image(row), 0) << ToAnsi(entry.path);
+        const int image = window.Image(row);
+        EXPECT_EQ(ImagePixels(images, image), *expected) << ToAnsi(entry.path);
+    }
+}
+
+struct RecordingLog : KillLog {
+    std::vector<std::string> lines;
+    void Entry(const std::string& text) override { lines.push_back(text); }
+};
+
+struct NoQuestions : KillQuestions {
+    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind,
+                             const BannerValues&) override {
+        return false;
+    }
+    bool ConfirmForcedKill(const std::string&, const BannerValues&) override { return false; }
+};
+
+TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKilled) {
+    TestDirectory dir;
+    const std::u16string names[] = {dir.HelperName(u"Ab\u20AC"), dir.HelperName(u"\u65E5\u672C"),
+                                    dir.HelperName(std::u16string(110, u'x').append(u"\u4E2D"))};
+    std::vector<RunningProcess> helpers;
+    for (const std::u16string& name : names) {
+        helpers.emplace_back(dir.CopyFromBin("qw_closer.exe", name));
+        helpers.back().WaitForWindow();
+    }
+    grid.RefreshList();
+    for (size_t i = 0; i < helpers.size(); ++i) {
+        const int row = window.RowOf(helpers[i].Id());
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(window.Cell(row, 1), ToAnsi(names[i])) << "whole, in the ANSI code page";
+        EXPECT_EQ(window.Cell(row, 3).size(), dir.Path().size() + ToAnsi(names[i]).size());
+        EXPECT_GE(window.Image(row), 0);
+        window.Select(row);
+    }
+
+    ProcessComponent processes;
+    ASSERT_EQ(grid.CollectSelection(processes.Batch()), 3);
+    RecordingLog log;
+    NoQuestions questions;
+    EXPECT_EQ(processes.KillTargets(true, false, questions, log), 3);
+    for (const RunningProcess& helper : helpers)
+        EXPECT_TRUE(helper.WaitForExit(5000));
+    std::vector<std::string> expected;
+    for (int row = -1; (row = static_cast<int>(SendMessageA(window.list, LVM_GETNEXTITEM, row,
+                                                            LVNI_SELECTED))) >= 0;) {
+        const std::string name = window.Cell(row, 1);
+        for (const char* step :
+             {": Start Killing Process", ": Kill Process using WM_CLOSE Message"})
+            expected.push_back(name + step);
+    }
+    EXPECT_EQ(log.lines, expected);
+}
+
+TEST_F(ProcessGridTest, FiveHundredProcessesAreListedEachOnceInNameOrder) {
+    TestDirectory dir;
+    const std::string exe = dir.Helper("silent");
+    std::vector<RunningProcess> helpers;
+    for (int i = 0; i < 500; ++i)
+        helpers.emplace_back(exe);
+
+    const int rows = grid.RefreshList();
+    EXPECT_EQ(rows, window.Rows());
+    EXPECT_GE(rows, 500);
+    const Texts ids = window.Column(2);
+    for (const RunningProcess& helper : helpers) {
+        ASSERT_EQ(std::count(ids.begin(), ids.end(), std::to_string(helper.Id())), 1)
+            << helper.Id();
+        EXPECT_EQ(window.Cell(window.RowOf(helper.Id()), 1), dir.HelperName("silent"));
+    }
+    const Texts names = window.Column(1);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), LessIgnoringCase));
 }
 
 TEST_F(ProcessGridTest, RefreshSortsByNameIgnoringCaseAndClearsTheSelection) {
@@ -263,25 +469,27 @@ TEST_F(ProcessGridTest, HeaderClicksToggleTheDirectionAndTheIconColumnDoesNotSor
 }
 
 TEST_F(ProcessGridTest, NumbersSortByValueAndNamesByLowerCaseFolding) {
-    for (const char* id : {"10", "9", "100", "-3", "abc", " 7"})
-        window.AddRow("n", id);
+    ProcessSnapshot rows;
+    for (uint32_t id : {10, 9, 100, 7})
+        rows.push_back(Entry(u"n", id));
+    grid.Show(rows);
     grid.HeaderClicked(2);
-    EXPECT_EQ(window.Column(2), (Texts{"-3", "abc", " 7", "9", "10", "100"}));
+    EXPECT_EQ(window.Column(2), (Texts{"7", "9", "10", "100"}));
     grid.HeaderClicked(2);
-    EXPECT_EQ(window.Column(2), (Texts{"100", "10", "9", " 7", "abc", "-3"}));
+    EXPECT_EQ(window.Column(2), (Texts{"100", "10", "9", "7"}));
 
-    SendMessageA(window.list, LVM_DELETEALLITEMS, 0, 0);
     // '_' lies between the upper and the lower case letters: folding to lower case puts it first.
-    for (const char* name : {"b", "aB", "a_"})
-        window.AddRow(name);
+    grid.Show({Entry(u"b"), Entry(u"aB"), Entry(u"a_")});
     grid.HeaderClicked(1);
     EXPECT_EQ(window.Column(1), (Texts{"a_", "aB", "b"}));
 }
 
 TEST_F(ProcessGridTest, KillButtonNeedsASelectionWithoutSystemRows) {
-    for (const char* name :
-         {"System", "System Idle Process", "notepad.exe", "system", "winemine.exe"})
-        window.AddRow(name);
+    ProcessSnapshot rows;
+    for (const char16_t* name :
+         {u"System", u"System Idle Process", u"notepad.exe", u"system", u"winemine.exe"})
+        rows.push_back(Entry(name));
+    grid.Show(rows);
     struct Case {
         std::vector<int> rows;
         bool enabled;
@@ -320,30 +528,33 @@ TEST_F(ProcessGridTest, CollectSelectionTakesTheSelectedRowsInRowOrder) {
     std::sort(rows.begin(), rows.end());
 
     KillBatch batch;
-    batch.AddTarget("left over");
+    batch.AddTarget(u"left over");
     ASSERT_EQ(grid.CollectSelection(batch), 3);
     ASSERT_EQ(batch.Count(), 3);
     for (int i = 0; i < 3; ++i) {
         const KillTarget& target = batch.Targets()[static_cast<size_t>(i)];
-        EXPECT_EQ(target.name, window.Cell(rows[static_cast<size_t>(i)], 1));
+        EXPECT_EQ(ToAnsi(target.name), window.Cell(rows[static_cast<size_t>(i)], 1));
         EXPECT_EQ(std::to_string(target.ids[0]), window.Cell(rows[static_cast<size_t>(i)], 2));
+        EXPECT_NE(target.creationTimes[0], KillTarget::kFoundByName) << "as listed";
         EXPECT_EQ(target.ids[1], KillTarget::kEmpty);
-        EXPECT_EQ(target.path, window.Cell(rows[static_cast<size_t>(i)], 3));
-        EXPECT_EQ(target.path.rfind("C:\\", 0), 0u);
+        EXPECT_EQ(ToAnsi(target.path), window.Cell(rows[static_cast<size_t>(i)], 3));
+        EXPECT_EQ(target.path.rfind(u"C:\\", 0), 0u);
     }
 }
 
 TEST_F(ProcessGridTest, CollectSelectionStopsAtTheBatchCapacity) {
     const int rows = KillBatch::kMaxTargets + 5;
+    ProcessSnapshot entries;
     for (int i = 0; i < rows; ++i)
-        window.AddRow(std::to_string(i), std::to_string(1000 + i));
+        entries.push_back(Entry(u"n", static_cast<uint32_t>(1000 + i)));
+    grid.Show(entries);
     for (int i = 0; i < rows; ++i)
         window.Select(i);
 
     KillBatch batch;
     EXPECT_EQ(grid.CollectSelection(batch), KillBatch::kMaxTargets);
-    EXPECT_EQ(batch.Targets().back().name, "199");
     EXPECT_EQ(batch.Targets().back().ids[0], 1199);
+    EXPECT_EQ(batch.Targets().back().creationTimes[0], 2199u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include "platform/AnsiText.h"
 #include "process/ProcessNames.h"
 #include "process/ProcessSnapshot.h"
 
@@ -17,25 +18,42 @@ const ProcessEntry* Find(const ProcessSnapshot& snapshot, DWORD id) {
     return it == snapshot.end() ? nullptr : &*it;
 }
 
-TEST(ProcessSnapshot, ListsAHelperWithItsDrivePathAndCounts) {
+uint64_t StartTime(HANDLE process) {
+    FILETIME created, exited, kernel, user;
+    EXPECT_TRUE(GetProcessTimes(process, &created, &exited, &kernel, &user));
+    return (static_cast<uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
+TEST(ProcessSnapshot, ListsHelpersWholeWithDrivePathsCountsAndStartTimes) {
     TestDirectory dir;
-    const std::string exe = dir.Helper("closer");
-    RunningProcess helper(exe);
-    helper.WaitForWindow();
+    const std::u16string names[] = {FromAnsi(dir.HelperName("closer")), dir.HelperName(u"Ab\u20AC"),
+                                    dir.HelperName(u"\u65E5\u672C"),
+                                    dir.HelperName(std::u16string(130, u'n') + u"\u00E9")};
+    std::vector<std::u16string> paths;
+    std::vector<RunningProcess> helpers;
+    for (const std::u16string& name : names) {
+        paths.push_back(dir.CopyFromBin("qw_closer.exe", name));
+        helpers.emplace_back(paths.back());
+        helpers.back().WaitForWindow();
+    }
 
     const SnapshotResult result = TakeProcessSnapshot();
     ASSERT_TRUE(result.error.empty()) << result.error;
-    const ProcessEntry* entry = Find(result.entries, helper.Id());
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->name, dir.HelperName("closer"));
-    EXPECT_TRUE(EqualsIgnoringAsciiCase(entry->path, exe)) << entry->path;
-    EXPECT_EQ(entry->icon, ProcessEntry::Icon::FromFile);
-    EXPECT_EQ(entry->threadCount, 1u);
-    EXPECT_GT(entry->handleCount, 0u);
+    for (size_t i = 0; i < helpers.size(); ++i) {
+        const ProcessEntry* entry = Find(result.entries, helpers[i].Id());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->name, names[i]);
+        EXPECT_TRUE(EqualsIgnoringAsciiCase(entry->path, paths[i])) << ToAnsi(entry->path);
+        EXPECT_EQ(entry->icon, ProcessEntry::Icon::FromFile);
+        EXPECT_EQ(entry->threadCount, 1u);
+        EXPECT_GT(entry->handleCount, 0u);
+        UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, helpers[i].Id()));
+        EXPECT_EQ(entry->creationTime, StartTime(process.Get())) << "as the handle tells it";
+    }
 
     const ProcessEntry* self = Find(result.entries, GetCurrentProcessId());
     ASSERT_NE(self, nullptr);
-    EXPECT_EQ(self->name, "qw_win32_tests.exe");
+    EXPECT_EQ(self->name, u"qw_win32_tests.exe");
 }
 
 TEST(ProcessSnapshot, ProgramOutsideDriveCShowsItsDevicePathWithoutIcon) {
@@ -46,7 +64,7 @@ TEST(ProcessSnapshot, ProgramOutsideDriveCShowsItsDevicePathWithoutIcon) {
     if (BinDirectory().rfind("C:", 0) == 0 || BinDirectory().rfind("c:", 0) == 0)
         GTEST_SKIP() << "built on drive C:";
     EXPECT_EQ(self->icon, ProcessEntry::Icon::None);
-    EXPECT_EQ(self->path.rfind("\\Device\\", 0), 0u) << self->path;
+    EXPECT_EQ(self->path.rfind(u"\\Device\\", 0), 0u) << ToAnsi(self->path);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "platform/AnsiText.h"
 #include "platform/ModuleDirectory.h"
 
 #include <gtest/gtest.h>
@@ -58,26 +59,41 @@ std::string TestDirectory::Helper(const std::string& kind) const {
     return CopyFromBin("qw_" + kind + ".exe", HelperName(kind));
 }
 
+std::u16string TestDirectory::HelperName(const std::u16string& kind) const {
+    return kind + u"_" + FromAnsi(tag_) + u".exe";
+}
+
 std::string TestDirectory::CopyFromBin(const std::string& fileName,
                                        const std::string& asName) const {
-    const std::string target = path_ + (asName.empty() ? fileName : asName);
-    EXPECT_TRUE(CopyFileA((BinDirectory() + fileName).c_str(), target.c_str(), FALSE)) << target;
+    return ToAnsi(CopyFromBin(fileName, FromAnsi(asName.empty() ? fileName : asName)));
+}
+
+std::u16string TestDirectory::CopyFromBin(const std::string& fileName,
+                                          const std::u16string& asName) const {
+    const std::u16string target = FromAnsi(path_) + asName;
+    EXPECT_TRUE(CopyFileW(AsWide(FromAnsi(BinDirectory() + fileName)), AsWide(target), FALSE))
+        << ToAnsi(target);
     return target;
 }
 
-RunningProcess::RunningProcess(const std::string& exePath, const std::string& arguments) {
-    std::string commandLine = "\"" + exePath + "\"" + (arguments.empty() ? "" : " " + arguments);
-    STARTUPINFOA startup{};
+RunningProcess::RunningProcess(const std::string& exePath, const std::string& arguments)
+    : RunningProcess(FromAnsi(exePath), FromAnsi(arguments)) {
+}
+
+RunningProcess::RunningProcess(const std::u16string& exePath, const std::u16string& arguments) {
+    std::u16string commandLine =
+        u"\"" + exePath + u"\"" + (arguments.empty() ? u"" : u" " + arguments);
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    const std::string directory = exePath.substr(0, exePath.find_last_of('\\') + 1);
-    if (CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                       directory.c_str(), &startup, &info)) {
+    const std::u16string directory = exePath.substr(0, exePath.find_last_of(u'\\') + 1);
+    if (CreateProcessW(AsWide(exePath), reinterpret_cast<wchar_t*>(commandLine.data()), nullptr,
+                       nullptr, FALSE, 0, nullptr, AsWide(directory), &startup, &info)) {
         CloseHandle(info.hThread);
         process_.Reset(info.hProcess);
         id_ = info.dwProcessId;
     }
-    EXPECT_TRUE(process_) << "could not start " << exePath;
+    EXPECT_TRUE(process_) << "could not start " << ToAnsi(exePath);
 }
 
 RunningProcess::~RunningProcess() {

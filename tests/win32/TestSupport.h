@@ -25,11 +25,15 @@ class TestDirectory {
     std::string File(const std::string& name) const { return path_ + name; }
     // Copies a program of the build into the directory, optionally renamed.
     std::string CopyFromBin(const std::string& fileName, const std::string& asName = {}) const;
+    // The same under a name the ANSI code page may not hold.
+    std::u16string CopyFromBin(const std::string& fileName, const std::u16string& asName) const;
     // Copies helper qw_<kind>.exe under a name no other test uses, since tests
     // run side by side and kill by name: "<kind>_<test tag>.exe".
     std::string Helper(const std::string& kind) const;
     // The executable name Helper gives that kind.
     std::string HelperName(const std::string& kind) const { return kind + "_" + tag_ + ".exe"; }
+    // The same for a name the ANSI code page may not hold.
+    std::u16string HelperName(const std::u16string& kind) const;
 
   private:
     std::string path_;
@@ -40,6 +44,7 @@ class TestDirectory {
 class RunningProcess {
   public:
     RunningProcess(const std::string& exePath, const std::string& arguments = {});
+    RunningProcess(const std::u16string& exePath, const std::u16string& arguments = {});
     ~RunningProcess();
     RunningProcess(RunningProcess&&) = default;
 

@@ -4,6 +4,7 @@
 #include "ProgramDriver.h"
 
 #include "app/AppTitle.h"
+#include "platform/AnsiText.h"
 #include "platform/Dialog.h"
 #include "process/ProcessNames.h"
 
@@ -33,8 +34,13 @@ class CommandLineKillTest : public ::testing::Test {
   protected:
     // Runs the program to its end; false when it did not end in time.
     bool RunQuellwarden(const std::string& arguments, DWORD timeout = 60000) {
-        RunningProcess program(exe, arguments);
-        return program.WaitForExit(timeout);
+        return RunQuellwarden(FromAnsi(arguments), timeout);
+    }
+    bool RunQuellwarden(const std::u16string& arguments, DWORD timeout = 60000) {
+        RunningProcess program(FromAnsi(exe), arguments);
+        const bool ended = program.WaitForExit(timeout);
+        EXPECT_EQ(program.ExitCode(), 0u) << "a run ends by itself";
+        return ended;
     }
 
     TestDirectory dir;
@@ -64,6 +70,29 @@ TEST_F(CommandLineKillTest, NamedHelpersAreKilledOthersRunOn) {
                      closerName + ".exe: Kill Process using WM_CLOSE Message",
                      silentName + ": Start Killing Process",
                      silentName + ": Kill Process using TerminateProcess Function"}));
+}
+
+TEST_F(CommandLineKillTest, NamesOutsideAsciiKillOnlyThemselvesAndTheProgramSparesItself) {
+    const std::u16string nihonName = dir.HelperName(u"\u65E5\u672C");
+    RunningProcess nihon(dir.CopyFromBin("qw_closer.exe", nihonName));
+    RunningProcess chinese(dir.CopyFromBin("qw_closer.exe", dir.HelperName(u"\u4E2D\u6587")));
+    nihon.WaitForWindow();
+    chinese.WaitForWindow();
+
+    // Both names are the same in the ANSI code page, which is on the line with
+    // the program's own name.
+    const std::string lookAlike = ToAnsi(nihonName);
+    ASSERT_EQ(lookAlike.rfind("??_", 0), 0u);
+    ASSERT_TRUE(RunQuellwarden(u"/NO_SPLASH " + FromAnsi(lookAlike) + u" quellwarden /NO_CONFIRM"));
+    EXPECT_TRUE(nihon.IsRunning());
+    EXPECT_TRUE(chinese.IsRunning());
+    ASSERT_TRUE(RunQuellwarden(nihonName.substr(0, nihonName.size() - 4) + u" -no_splash"));
+    EXPECT_TRUE(nihon.WaitForExit(0));
+    EXPECT_TRUE(chinese.IsRunning());
+    EXPECT_EQ(LogEntries(logPath),
+              (Lines{"<start>", "", "quellwarden.exe: Not Killed: it is Quellwarden's own process",
+                     "", "<start>", "", lookAlike + ": Start Killing Process",
+                     lookAlike + ": Kill Process using WM_CLOSE Message"}));
 }
 
 TEST_F(CommandLineKillTest, BadInputEndsCleanlyWithOnlyStartLines) {

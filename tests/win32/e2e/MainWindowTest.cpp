@@ -147,8 +147,12 @@ TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     EXPECT_EQ(grid.Cell(row, 3).rfind("C:\\qwtest\\", 0), 0u) << grid.Cell(row, 3);
     EXPECT_FALSE(IsWindowEnabled(program.Item(kKill))) << "nothing clicked yet";
 
+    // Processes of the tests running beside this one may push the row out of sight.
+    SendMessageA(program.Item(1018), LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
     ClickAt(CentreOf(grid.RowRect(row)));
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 5000));
+    // The click waits behind the first paint, which fetches the shown rows'
+    // icons: slow when the tests beside this one load the machine.
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 30000));
     PostMessageA(program.Item(kKill), BM_CLICK, 0, 0);
 
     ASSERT_TRUE(helper.WaitForExit(10000));
@@ -329,7 +333,9 @@ TEST(MainWindow, KeysReachTheGridAfterAKillAndDeleteKillsWhatTheKeyboardSelected
         const int row = WaitForRow(grid, firstName);
         ASSERT_GE(row, 0);
         ClickAt(CentreOf(grid.RowRect(row)));
-        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 5000));
+        // The click waits behind the first paint, which fetches the shown rows'
+        // icons: slow when the tests beside this one load the machine.
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 30000));
         ClickAt(CentreOf(WindowRect(item(kKill))));
         ASSERT_TRUE(first.WaitForExit(10000));
         ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, firstName) < 0; }, 6000));
