@@ -1,6 +1,7 @@
 #include "controls/AnimatedPictureCtrl.h"
 
 #include "appearance/ResourcePicture.h"
+#include "platform/Gdi.h"
 #include "platform/ResourceData.h"
 
 #include <process.h>
@@ -135,9 +136,7 @@ void AnimatedPictureCtrl::Unload() {
 }
 
 void AnimatedPictureCtrl::Fill(const Rect& area) const {
-    const UniqueGdiObject brush(CreateSolidBrush(background_));
-    const RECT rect{area.left, area.top, area.right, area.bottom};
-    FillRect(surface_->Dc(), &rect, static_cast<HBRUSH>(brush.Get()));
+    FillSolid(surface_->Dc(), ToRECT(area), background_);
 }
 
 void AnimatedPictureCtrl::Dispose(const Frame& frame) {

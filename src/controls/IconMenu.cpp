@@ -50,11 +50,6 @@ bool XpCase() {
     return IsXpCase(Settings().systemClass, Settings().classicTheme);
 }
 
-void Fill(HDC dc, const RECT& rect, COLORREF colour) {
-    UniqueGdiObject brush(CreateSolidBrush(colour));
-    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
-}
-
 void DrawTextIn(HDC dc, const std::wstring& text, RECT box, UINT format, COLORREF colour) {
     SetTextColor(dc, colour);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
@@ -71,7 +66,7 @@ void DrawItemText(HDC dc, const MenuItemText& text, const RECT& box, COLORREF co
 }
 
 void DrawSeparator(HDC dc, RECT rect, COLORREF background) {
-    Fill(dc, rect, background);
+    FillSolid(dc, rect, background);
     rect.top += (rect.bottom - rect.top) / 2;
     DrawEdge(dc, &rect, EDGE_ETCHED, BF_TOP);
 }
@@ -175,7 +170,7 @@ bool IconMenu::DrawItem(const DRAWITEMSTRUCT& draw) const {
         if (item->flags & MF_SEPARATOR) {
             DrawSeparator(dc, rect, background);
         } else {
-            Fill(dc, rect, selected ? GetSysColor(COLOR_HIGHLIGHT) : background);
+            FillSolid(dc, rect, selected ? GetSysColor(COLOR_HIGHLIGHT) : background);
             const RECT box{rect.left + kIconCellWidth + 9, rect.top + 1, rect.right,
                            rect.bottom - 1};
             if (grayed && !selected) {
@@ -196,12 +191,12 @@ bool IconMenu::DrawItem(const DRAWITEMSTRUCT& draw) const {
             DrawSeparator(dc, rect, background);
         } else {
             if (selected) {
-                Fill(dc, rect,
-                     Lightened(GetSysColor(COLOR_HIGHLIGHT), SelectionLightening(XpCase())));
+                FillSolid(dc, rect,
+                          Lightened(GetSysColor(COLOR_HIGHLIGHT), SelectionLightening(XpCase())));
             } else {
-                Fill(dc, rect, background);
-                Fill(dc, {rect.left, rect.top, rect.left + iconColumn, rect.bottom},
-                     GetSysColor(COLOR_BTNFACE));
+                FillSolid(dc, rect, background);
+                FillSolid(dc, {rect.left, rect.top, rect.left + iconColumn, rect.bottom},
+                          GetSysColor(COLOR_BTNFACE));
             }
             COLORREF colour = GetSysColor(COLOR_MENUTEXT);
             if (grayed) {

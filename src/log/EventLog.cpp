@@ -1,6 +1,7 @@
 #include "log/EventLog.h"
 
 #include "log/LogLines.h"
+#include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
 #include "platform/Handle.h"
 #include "platform/ModuleDirectory.h"
@@ -23,11 +24,7 @@ std::string LocaleDateTime() {
     std::string result;
     if (SystemTimeToVariantTime(&now, &date) &&
         SUCCEEDED(VarBstrFromDate(date, LOCALE_USER_DEFAULT, 0, &text))) {
-        const int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-        if (length > 1) {
-            result.resize(length - 1);
-            WideCharToMultiByte(CP_ACP, 0, text, -1, result.data(), length, nullptr, nullptr);
-        }
+        result = ToAnsi(reinterpret_cast<const char16_t*>(text));
         SysFreeString(text);
     }
     return result;
