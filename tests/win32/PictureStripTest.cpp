@@ -4,13 +4,12 @@
 #include "appearance/PictureStrip.h"
 #include "appearance/StripLayout.h"
 #include "appearance/TextureTable.h"
+#include "platform/ComApartment.h"
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
 
 #include <gtest/gtest.h>
-
-#include <objbase.h>
 
 #include <cstdint>
 #include <string>
@@ -82,11 +81,7 @@ int ScrollBarsOf(HWND window) {
 
 class PictureStripTest : public testing::Test {
   protected:
-    void SetUp() override {
-        CoInitialize(nullptr);
-        ASSERT_TRUE(dialog.Create());
-    }
-    void TearDown() override { CoUninitialize(); }
+    void SetUp() override { ASSERT_TRUE(dialog.Create()); }
 
     // 21 textures of 64 pixels in a strip that may show 200 pixels (three cells).
     void FillWithTextures(int visibleWidth = 200) {
@@ -113,6 +108,7 @@ class PictureStripTest : public testing::Test {
     }
     PictureStrip& strip() { return dialog.strip; }
 
+    ComApartment com;
     StripDialog dialog;
 };
 

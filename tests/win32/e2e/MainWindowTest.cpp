@@ -51,7 +51,7 @@ TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised)
         HKEY key = nullptr;
         EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, ParametersKey, 0, KEY_READ, &key), ERROR_SUCCESS)
             << "the window makes its settings key";
-        RegCloseKey(key);
+        UniqueRegistryKey(key).Reset();
         ASSERT_TRUE(program.Close(IDCANCEL));
     }
     EXPECT_FALSE(StoredWindowData()) << "Escape keeps no placement";
@@ -422,7 +422,7 @@ TEST(MainWindow, EveryColumnIsAtLeastAsWideAsItsTitleInTheLargestBoldestFont) {
     described.lfHeight = -MulDiv(8, GetDeviceCaps(screen.Dc(), LOGPIXELSY), 72) * 18 / 10;
     described.lfWeight = 800;
     lstrcpyA(described.lfFaceName, "MS Sans Serif");
-    UniqueGdiObject font(CreateFontIndirectA(&described));
+    UniqueFont font(CreateFontIndirectA(&described));
     SelectionScope selected(screen.Dc(), font.Get());
     const int margins = 2 * static_cast<int>(SendMessageA(header, HDM_GETBITMAPMARGIN, 0, 0));
     const char* titles[] = {"Icon", "Process Name", "Process Id",
