@@ -1,7 +1,7 @@
 #include "app/GridRules.h"
 
-#include "platform/DecimalPrefix.h"
 #include "platform/AsciiCase.h"
+#include "platform/DecimalPrefix.h"
 
 #include <algorithm>
 #include <limits>

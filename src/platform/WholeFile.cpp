@@ -32,7 +32,8 @@ DWORD WriteWholeFile(const std::string& path, std::string_view bytes, DWORD shar
     if (!file)
         return GetLastError();
     DWORD written = 0;
-    if (!WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+    if (!bytes.empty() &&
+        !WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
         return GetLastError();
     return written == bytes.size() ? ERROR_SUCCESS : ERROR_HANDLE_DISK_FULL;
 }
