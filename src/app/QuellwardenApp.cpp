@@ -9,12 +9,12 @@
 
 #include <commctrl.h>
 
-BOOL QuellwardenApp::InitInstance() {
+void QuellwardenApp::InitInstance() {
     // Built before anything else: it binds the tool-help functions.
     ProcessComponent processes;
     com_.emplace();
     if (!com_->Entered())
-        return FALSE;
+        return;
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
@@ -38,7 +38,6 @@ BOOL QuellwardenApp::InitInstance() {
         MainDialog main(eventLog_, questions, updateCheck_);
         main.DoModal();
     }
-    return FALSE;
 }
 
 void QuellwardenApp::ShowSplash(UpdateCheck* check) {

@@ -8,6 +8,7 @@
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/WindowRect.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ class StripDialog : public Dialog {
         return TRUE;
     }
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-        if (message != PictureStrip::kTexturePicked)
+        if (message != kTexturePicked)
             return false;
         picked.emplace_back(wParam, lParam);
         result = 0;
@@ -63,10 +64,7 @@ SIZE WindowSize(HWND window) {
 
 // A child's rectangle in its parent's client coordinates.
 Rect PlaceInParent(HWND child) {
-    RECT r{};
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
-    return {r.left, r.top, r.right, r.bottom};
+    return FromRECT(RectInParent(child, GetParent(child)));
 }
 
 int ScrollBarsOf(HWND window) {

@@ -8,6 +8,7 @@
 #include "controls/GroupFrame.h"
 #include "controls/ResizingDialog.h"
 #include "platform/Gdi.h"
+#include "platform/WindowRect.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,7 @@ RECT ClientRect(HWND window) {
 
 // A child's rectangle in its parent's client coordinates.
 RECT ChildRect(HWND child) {
-    RECT r = WindowRect(child);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
-    return r;
+    return RectInParent(child, GetParent(child));
 }
 
 void Resize(HWND window, int width, int height) {

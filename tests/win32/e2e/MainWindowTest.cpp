@@ -66,7 +66,7 @@ TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised)
     auto placement = ParseWindowData(*stored);
     ASSERT_TRUE(placement) << *stored;
     EXPECT_EQ(placement->flags, 0u);
-    EXPECT_EQ(placement->normalPosition, (Rect{shown.left, shown.top, shown.right, shown.bottom}));
+    EXPECT_EQ(placement->normalPosition, FromRECT(shown));
 
     // A window closed maximised comes back maximised. (Wine without a window
     // manager does not maximise a shown window on request, so the closing
@@ -125,8 +125,7 @@ TEST(MainWindow, OutOfRangeSettingsGiveTheDefaultsAndAFarPlacementLandsOnTheWork
         ASSERT_TRUE(program.Close(IDOK));
         const auto kept = ParseWindowData(StoredWindowData().value_or(""));
         ASSERT_TRUE(kept);
-        EXPECT_EQ(kept->normalPosition, (Rect{shown.left, shown.top, shown.right, shown.bottom}))
-            << "Exit keeps where the window was seen";
+        EXPECT_EQ(kept->normalPosition, FromRECT(shown)) << "Exit keeps where the window was seen";
     }
     RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
 }
