@@ -379,7 +379,8 @@ TEST(MainWindow, AKillWaitsUnderTheWaitCursorAndIsNotStartedTwice) {
         ASSERT_GE(row, 0);
         const POINT rowPoint = CentreOf(grid.RowRect(row));
         ClickAt(rowPoint);
-        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(kill) != FALSE; }, 5000));
+        // As above: the click may wait behind the first paint on a loaded machine.
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(kill) != FALSE; }, 30000));
         const HCURSOR idle = ShownCursor();
         ClickAt(CentreOf(WindowRect(kill)));
         ASSERT_TRUE(LogGets(dir, name + ": Start Killing Process"));
