@@ -15,6 +15,7 @@
 #include "platform/AppMessageBox.h"
 #include "platform/BoldFont.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowRect.h"
 #include "properties/PropertiesDialog.h"
 #include "res/ResourceIds.h"
 #include "scan/ScanKillDialog.h"
@@ -66,14 +67,6 @@ constexpr std::array<PlacedControl, 9> kPlacedControls = {{
 }};
 constexpr auto kButtonCount = std::count_if(kPlacedControls.begin(), kPlacedControls.end(),
                                             [](const PlacedControl& c) { return c.button; });
-
-// A child's rectangle in its parent's client coordinates.
-RECT RectInParent(HWND child, HWND parent) {
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
 
 } // namespace
 
