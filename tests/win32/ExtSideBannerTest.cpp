@@ -1,6 +1,8 @@
 // The side banner on real dialogs: the owner grows, its controls move, the caption
 // buttons and the strip drive the owner, and the strip shows its texture and title.
 
+#include "TestSupport.h"
+
 #include "appearance/ExtSideBanner.h"
 #include "appearance/TextureTable.h"
 #include "platform/Dialog.h"
@@ -15,21 +17,6 @@ namespace {
 
 constexpr int kOwnerTemplate = 580;
 constexpr int kLabel = 581;
-
-RECT ChildRect(HWND owner, int id) {
-    RECT r;
-    GetWindowRect(GetDlgItem(owner, id), &r);
-    MapWindowPoints(nullptr, owner, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
-void PumpMessages() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 // A modeless dialog of 400 x 300 pixels at the given place with a banner on top; it keeps
 // what the banner tells it and stays open on cancel, so that the test can look at it.
@@ -190,7 +177,7 @@ TEST(ExtSideBanner, CloseButtonClosesTheOwnerAndThenTellsIt) {
     const std::vector<std::pair<UINT, WPARAM>> expected{{WM_CLOSE, 0},
                                                         {kCaptionButtonMessage, kCloseButtonId}};
     EXPECT_EQ(owner.heard, expected);
-    PumpMessages();
+    PumpPendingMessages();
     EXPECT_EQ(owner.cancels, 1);
 }
 

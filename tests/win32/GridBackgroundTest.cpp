@@ -12,17 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <cstring>
 #include <utility>
 
 namespace {
-
-struct ComScope {
-    ComScope() { CoInitialize(nullptr); }
-    ~ComScope() { CoUninitialize(); }
-};
 
 struct BitmapHeaders {
     BITMAPFILEHEADER file;
@@ -142,9 +136,7 @@ TEST(GridBackground, TheBackdropTilesTheRingAroundTheGrid) {
     // 10 tiles wide and 8 high, starting off the surface's corner.
     const RECT client{5, 3, 5 + 10 * 20, 3 + 8 * 20};
     MemorySurface surface(220, 180);
-    UniqueGdiObject brush(CreateSolidBrush(kUntouched));
-    RECT all{0, 0, surface.Width(), surface.Height()};
-    FillRect(surface.Dc(), &all, static_cast<HBRUSH>(brush.Get()));
+    FillSurface(surface, kUntouched);
 
     PaintBackdrop(surface.Dc(), client, picture, {20, 20});
 

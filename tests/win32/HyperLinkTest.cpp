@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kTemplate = 640;
 
-RECT PlaceInParent(HWND control) {
-    RECT place{};
-    GetWindowRect(control, &place);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
-
 TEST(HyperLink, FitsItsTextWhereItsStyleAlignsItAndOpensItsCaption) {
     struct Case {
         int id;
@@ -35,13 +28,13 @@ TEST(HyperLink, FitsItsTextWhereItsStyleAlignsItAndOpensItsCaption) {
         [&](Scripted<Dialog>& d) {
             for (size_t i = 0; i < cases.size(); ++i) {
                 HWND label = d.Item(cases[i].id);
-                const RECT before = PlaceInParent(label);
+                const RECT before = ChildRect(label);
                 ASSERT_TRUE(links[i].Subclass(label));
                 links[i].SetOpener([&](const std::string& target) {
                     opened.push_back(target);
                     return INT_PTR{33};
                 });
-                const RECT after = PlaceInParent(label);
+                const RECT after = ChildRect(label);
                 SCOPED_TRACE(cases[i].caption);
                 EXPECT_EQ(links[i].Target(), cases[i].caption);
                 EXPECT_LT(after.right - after.left, before.right - before.left);

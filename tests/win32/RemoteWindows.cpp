@@ -90,11 +90,6 @@ int RemoteListView::FindRow(int column, const std::string& text) const {
     return -1;
 }
 
-int RemoteListView::WaitForRow(int column, const std::string& text, DWORD timeoutMs) const {
-    WaitUntil([&] { return FindRow(column, text) >= 0; }, timeoutMs);
-    return FindRow(column, text);
-}
-
 RECT RemoteListView::RowRect(int row) const {
     RECT rect{LVIR_BOUNDS, 0, 0, 0};
     WriteProcessMemory(process_.Get(), remote_, &rect, sizeof rect, nullptr);

@@ -27,8 +27,6 @@ class RemoteListView {
     std::string Cell(int row, int column) const;
     // The row whose cell in column holds text, or -1.
     int FindRow(int column, const std::string& text) const;
-    // The same once it is there, within the time, or -1.
-    int WaitForRow(int column, const std::string& text, DWORD timeoutMs = 10000) const;
     // The row's rectangle in screen coordinates.
     RECT RowRect(int row) const;
     // Makes row the one selected row, as the program's own code would.

@@ -1,9 +1,9 @@
 // The dialog base, the gradient painter and the group frame on real windows
 // and real pixels.
 
+#include "PaintedBands.h"
 #include "TestSupport.h"
 
-#include "appearance/GradientBands.h"
 #include "appearance/GradientPainter.h"
 #include "controls/GroupFrame.h"
 #include "controls/ResizingDialog.h"
@@ -58,42 +58,8 @@ class TestDialog : public ResizingDialog {
     }
 };
 
-SIZE WindowSize(HWND window) {
-    const RECT r = WindowRect(window);
-    return {r.right - r.left, r.bottom - r.top};
-}
-
-RECT ClientRect(HWND window) {
-    RECT r{};
-    GetClientRect(window, &r);
-    return r;
-}
-
-// A child's rectangle in its parent's client coordinates.
-RECT ChildRect(HWND child) {
-    RECT r = WindowRect(child);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
 void Resize(HWND window, int width, int height) {
     SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
-}
-
-void Fill(const MemorySurface& surface, COLORREF colour) {
-    const RECT all{0, 0, surface.Width(), surface.Height()};
-    const UniqueGdiObject brush(CreateSolidBrush(colour));
-    FillRect(surface.Dc(), &all, static_cast<HBRUSH>(brush.Get()));
-}
-
-// The colour the bands leave at a point: the last band covering it.
-COLORREF BandColourAt(const std::vector<ColourBand>& bands, int x, int y) {
-    COLORREF colour = kMarker;
-    for (const ColourBand& band : bands)
-        if (x >= band.rect.left && x < band.rect.right && y >= band.rect.top &&
-            y < band.rect.bottom)
-            colour = band.colour;
-    return colour;
 }
 
 MINMAXINFO AskMinMaxInfo(HWND window) {
@@ -113,72 +79,6 @@ void UpdateNow(HWND window) {
 COLORREF ScreenPixel(HWND window, int x, int y) {
     const WindowDc dc(window);
     return GetPixel(dc.Dc(), x, y);
-}
-
-TEST(GradientPainter, DrawsEveryBandOfTheLogic) {
-    struct Case {
-        int width;
-        int height;
-        int mode;
-    };
-    for (const Case c : {Case{100, 100, 6}, Case{120, 60, 1}, Case{60, 120, 3}, Case{37, 53, 5},
-                         Case{40, 30, 2}, Case{30, 40, 4}}) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " mode " << c.mode);
-        MemorySurface surface(c.width, c.height);
-        ASSERT_TRUE(surface.IsValid());
-        Fill(surface, kMarker);
-        GradientPainter::Fill(surface.Dc(), {0, 0, c.width, c.height}, c.mode, kDialogColour1,
-                              kDialogColour2);
-        const auto bands =
-            GradientBands({0, 0, c.width, c.height}, c.mode, kDialogColour1, kDialogColour2);
-        ASSERT_FALSE(bands.empty());
-        // Each band's first pixel is not covered by a later band.
-        for (const ColourBand& band : bands)
-            EXPECT_EQ(surface.Pixel(band.rect.left, band.rect.top), band.colour)
-                << band.rect.left << "," << band.rect.top;
-        for (int y = 0; y < c.height; y += 7)
-            for (int x = 0; x < c.width; x += 5)
-                EXPECT_EQ(surface.Pixel(x, y), BandColourAt(bands, x, y)) << x << "," << y;
-    }
-}
-
-TEST(GradientPainter, DialogBackgroundFromTheDarkFrameTowardsTheLightCentre) {
-    MemorySurface surface(100, 100);
-    GradientPainter::Fill(surface.Dc(), {0, 0, 100, 100}, 6, kDialogColour1, kDialogColour2);
-    EXPECT_EQ(surface.Pixel(0, 0), RGB(0x40, 0x55, 0x84));
-    EXPECT_EQ(surface.Pixel(99, 99), RGB(0x40, 0x55, 0x84));
-    // Along the diagonal the colour only lightens, and stops short of colour 1.
-    for (int k = 1; k < 50; ++k) {
-        const COLORREF outer = surface.Pixel(k - 1, k - 1);
-        const COLORREF inner = surface.Pixel(k, k);
-        EXPECT_LE(GetRValue(outer), GetRValue(inner)) << k;
-        EXPECT_LE(GetGValue(outer), GetGValue(inner)) << k;
-        EXPECT_LE(GetBValue(outer), GetBValue(inner)) << k;
-    }
-    const COLORREF centre = surface.Pixel(50, 50);
-    EXPECT_LT(GetRValue(centre), 0x9C);
-    EXPECT_LT(GetGValue(centre), 0xC4);
-    EXPECT_LT(GetBValue(centre), 0xF5);
-    EXPECT_GT(GetBValue(centre), 0xC0);
-}
-
-TEST(GradientPainter, BlackStartsAtOneAndNothingIsDrawnWithoutBands) {
-    MemorySurface surface(20, 20);
-    Fill(surface, kMarker);
-    GradientPainter::Fill(surface.Dc(), {0, 0, 20, 20}, 1, RGB(0, 0, 0), RGB(255, 255, 255));
-    EXPECT_EQ(surface.Pixel(10, 0), RGB(1, 1, 1));
-
-    // A solid fill keeps black black.
-    GradientPainter::Fill(surface.Dc(), {0, 0, 20, 20}, 0, RGB(0, 0, 0), RGB(255, 255, 255));
-    EXPECT_EQ(surface.Pixel(10, 10), RGB(0, 0, 0));
-
-    Fill(surface, kMarker);
-    GradientPainter::Fill(surface.Dc(), {0, 0, 20, 20}, 7, kDialogColour1, kDialogColour2);
-    GradientPainter::Fill(surface.Dc(), {5, 5, 5, 15}, 6, kDialogColour1, kDialogColour2);
-    GradientPainter::Fill(surface.Dc(), {15, 15, 5, 5}, 0, kDialogColour1, kDialogColour2);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x)
-            ASSERT_EQ(surface.Pixel(x, y), kMarker) << x << "," << y;
 }
 
 TEST(ResizingDialog, NeverSmallerThanItsInitialSize) {
@@ -346,7 +246,7 @@ class DialogErase : public testing::Test {
     // The surface after the dialog erased it.
     std::unique_ptr<MemorySurface> Erase() {
         auto surface = std::make_unique<MemorySurface>(client.right, client.bottom);
-        Fill(*surface, kMarker);
+        FillSurface(*surface, kMarker);
         EXPECT_EQ(SendMessageA(dialog.Handle(), WM_ERASEBKGND,
                                reinterpret_cast<WPARAM>(surface->Dc()), 0),
                   0);
@@ -354,11 +254,6 @@ class DialogErase : public testing::Test {
         UniqueGdiObject region(CreateRectRgn(0, 0, 0, 0));
         EXPECT_EQ(GetClipRgn(surface->Dc(), static_cast<HRGN>(region.Get())), 0);
         return surface;
-    }
-
-    static POINT Centre(HWND control) {
-        const RECT r = ChildRect(control);
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 
     TestDialog dialog{kAnchorTemplate};
@@ -387,7 +282,8 @@ TEST_F(DialogErase, TheDialogGradientAroundTheExcludedControls) {
     EXPECT_EQ(surface->Pixel(0, 0), RGB(0x40, 0x55, 0x84));
     for (POINT p : {POINT{client.right / 2, client.bottom / 2}, POINT{3, client.bottom / 3},
                     Centre(dialog.Item(kEdit))})
-        EXPECT_EQ(surface->Pixel(p.x, p.y), BandColourAt(bands, p.x, p.y)) << p.x << "," << p.y;
+        EXPECT_EQ(surface->Pixel(p.x, p.y), BandColourAt(bands, p.x, p.y, kMarker))
+            << p.x << "," << p.y;
     const POINT button = Centre(dialog.Item(kButton));
     EXPECT_EQ(surface->Pixel(button.x, button.y), kMarker);
     const POINT grip = Centre(dialog.Item(ResizingDialog::kGripperId));
@@ -396,7 +292,7 @@ TEST_F(DialogErase, TheDialogGradientAroundTheExcludedControls) {
     // A hidden gripper leaves no hole.
     dialog.HideGripper();
     surface = Erase();
-    EXPECT_EQ(surface->Pixel(grip.x, grip.y), BandColourAt(bands, grip.x, grip.y));
+    EXPECT_EQ(surface->Pixel(grip.x, grip.y), BandColourAt(bands, grip.x, grip.y, kMarker));
 
     dialog.SetBackground(-1, kDialogColour1, kDialogColour2);
     surface = Erase();
@@ -506,19 +402,20 @@ TEST_F(GroupFrameLook, ChangesRepaintTheBackgroundBehindTheFrame) {
         GradientBands({0, 0, client.right, client.bottom}, 6, kDialogColour1, kDialogColour2);
     const RECT area = ChildRect(frame.Handle());
     const POINT inside{(area.left + area.right) / 2, area.bottom - 6};
-    EXPECT_EQ(ScreenPixel(window, inside.x, inside.y), BandColourAt(bands, inside.x, inside.y));
+    EXPECT_EQ(ScreenPixel(window, inside.x, inside.y),
+              BandColourAt(bands, inside.x, inside.y, kMarker));
 
     {
         // Something drawn over the frame, as a window moved away would leave it.
         const WindowDc dc(window);
-        const UniqueGdiObject brush(CreateSolidBrush(kMarker));
-        FillRect(dc.Dc(), &area, static_cast<HBRUSH>(brush.Get()));
+        FillSolid(dc.Dc(), area, kMarker);
     }
     ASSERT_EQ(ScreenPixel(window, inside.x, inside.y), kMarker);
 
     frame.SetCaptionColour(RGB(255, 255, 255));
     UpdateNow(window);
-    EXPECT_EQ(ScreenPixel(window, inside.x, inside.y), BandColourAt(bands, inside.x, inside.y));
+    EXPECT_EQ(ScreenPixel(window, inside.x, inside.y),
+              BandColourAt(bands, inside.x, inside.y, kMarker));
     EXPECT_EQ(ScreenPixel(window, area.left + 1, inside.y), kBorder);
 }
 

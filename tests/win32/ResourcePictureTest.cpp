@@ -10,14 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <objbase.h>
-
 namespace {
-
-struct ComScope {
-    ComScope() { CoInitialize(nullptr); }
-    ~ComScope() { CoUninitialize(); }
-};
 
 struct PictureCase {
     int id;
@@ -124,11 +117,7 @@ TEST_P(PictureDrawing, PaintsExactlyTheDestination) {
     constexpr COLORREF kUntouched = RGB(255, 0, 255);
     MemorySurface surface(260, 260);
     ASSERT_TRUE(surface.IsValid());
-    {
-        UniqueGdiObject brush(CreateSolidBrush(kUntouched));
-        RECT all{0, 0, surface.Width(), surface.Height()};
-        FillRect(surface.Dc(), &all, static_cast<HBRUSH>(brush.Get()));
-    }
+    FillSurface(surface, kUntouched);
     ResourcePicture picture;
     ASSERT_TRUE(picture.Load(c.id, "IDR_IMG", c.flags));
     ASSERT_TRUE(picture.Draw(surface.Dc(), c.target));

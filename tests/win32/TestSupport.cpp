@@ -123,13 +123,11 @@ DWORD RunningProcess::ExitCode() const {
 
 HWND RunningProcess::WaitForWindow(DWORD milliseconds) const {
     const std::string title = "qw helper " + std::to_string(id_);
-    for (DWORD waited = 0; waited < milliseconds; waited += 20) {
-        if (HWND window = FindWindowA("QwTestHelper", title.c_str()))
-            return window;
-        Sleep(20);
-    }
-    ADD_FAILURE() << "no window " << title;
-    return nullptr;
+    HWND window = nullptr;
+    if (!WaitUntil([&] { return (window = FindWindowA("QwTestHelper", title.c_str())); },
+                   milliseconds))
+        ADD_FAILURE() << "no window " << title;
+    return window;
 }
 
 ServiceMap RunningServices() {

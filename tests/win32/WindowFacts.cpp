@@ -1,5 +1,6 @@
 #include "WindowFacts.h"
 
+#include "platform/Dialog.h"
 #include "platform/Gdi.h"
 
 RECT WindowRect(HWND window) {
@@ -29,11 +30,19 @@ POINT CentreOf(const RECT& rect) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+std::string ItemText(HWND dialog, int id) {
+    return WindowText(GetDlgItem(dialog, id));
+}
+
 LOGFONTA FontOf(HWND window) {
     LOGFONTA font{};
     GetObjectA(reinterpret_cast<HGDIOBJ>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font,
                &font);
     return font;
+}
+
+void FillSurface(const MemorySurface& surface, COLORREF colour) {
+    FillSolid(surface.Dc(), {0, 0, surface.Width(), surface.Height()}, colour);
 }
 
 std::vector<COLORREF> PixelsOf(const MemorySurface& surface) {

@@ -21,13 +21,18 @@ RECT ChildRect(HWND child);
 // The centre of a rectangle.
 POINT CentreOf(const RECT& rect);
 // A point as a mouse message carries it.
-template <typename P> LPARAM AsLParam(P point) {
+template <typename P = Point> LPARAM AsLParam(P point) {
     return MAKELPARAM(point.x, point.y);
 }
+
+// The text of the dialog's item.
+std::string ItemText(HWND dialog, int id);
 
 // The font the window was given (WM_GETFONT).
 LOGFONTA FontOf(HWND window);
 
+// Paints the whole surface in the colour.
+void FillSurface(const MemorySurface& surface, COLORREF colour);
 // Every pixel of the surface, row by row.
 std::vector<COLORREF> PixelsOf(const MemorySurface& surface);
 // The pixels of a window of this process's client area as it shows them, row by row.

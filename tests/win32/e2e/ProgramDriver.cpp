@@ -12,6 +12,11 @@ constexpr int kSplashTitle = 1024;
 
 } // namespace
 
+int WaitForRow(const RemoteListView& grid, const std::string& name) {
+    WaitUntil([&] { return grid.FindRow(1, name) >= 0; }, 10000);
+    return grid.FindRow(1, name);
+}
+
 Program::Program(const TestDirectory& dir, const std::string& arguments)
     : process_(dir.CopyFromBin("Quellwarden.exe"), arguments) {
     // The splash closes at a click: no need to wait out its six seconds.

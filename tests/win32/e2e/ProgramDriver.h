@@ -12,6 +12,9 @@ inline HWND WaitForMainWindow(DWORD processId, DWORD timeoutMs = 20000) {
     return WaitForWindowWithChild(processId, 1018, timeoutMs);
 }
 
+// The grid's row of the named process once a tick has listed it, or -1.
+int WaitForRow(const RemoteListView& grid, const std::string& name);
+
 // Quellwarden.exe run from a test's own directory, past its splash; ended with
 // Escape's command when the object goes.
 class Program {
@@ -50,4 +53,3 @@ class DesktopProgram {
 
 // Keeps what is on the screen for QW_HOLD_MS milliseconds, if set, for a screenshot.
 void HoldForScreenshot();
-
