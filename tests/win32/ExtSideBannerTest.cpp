@@ -40,7 +40,7 @@ class Owner : public Dialog {
   protected:
     BOOL OnInitDialog() override {
         SetWindowPos(Handle(), nullptr, at_.x, at_.y, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
-        labelBefore = ChildRect(Handle(), kLabel);
+        labelBefore = ChildRect(GetDlgItem(Handle(), kLabel));
         attached = banner.AttachAndConfigure(Handle(), config);
         return TRUE;
     }
@@ -95,7 +95,7 @@ TEST(ExtSideBanner, GrowsTheOwnerUpwardsAndMovesItsControlsDown) {
     EXPECT_EQ(window.right - window.left, 400);
     EXPECT_EQ(window.bottom - window.top, 350);
 
-    const RECT label = ChildRect(owner.Handle(), kLabel);
+    const RECT label = ChildRect(GetDlgItem(owner.Handle(), kLabel));
     EXPECT_EQ(label.left, owner.labelBefore.left);
     EXPECT_EQ(label.top, owner.labelBefore.top + 50);
     EXPECT_EQ(label.bottom, owner.labelBefore.bottom + 50);

@@ -265,12 +265,12 @@ TEST_F(DialogErase, WithoutABackgroundTheSystemErases) {
     const COLORREF face = GetSysColor(COLOR_3DFACE);
     EXPECT_EQ(surface->Pixel(0, 0), face);
     EXPECT_EQ(surface->Pixel(client.right / 2, client.bottom / 2), face);
-    const POINT edit = Centre(dialog.Item(kEdit));
+    const POINT edit = CentreOf(ChildRect(dialog.Item(kEdit)));
     EXPECT_EQ(surface->Pixel(edit.x, edit.y), face);
     // Anchors marked so are left out, the gripper among them.
-    const POINT button = Centre(dialog.Item(kButton));
+    const POINT button = CentreOf(ChildRect(dialog.Item(kButton)));
     EXPECT_EQ(surface->Pixel(button.x, button.y), kMarker);
-    const POINT grip = Centre(dialog.Item(ResizingDialog::kGripperId));
+    const POINT grip = CentreOf(ChildRect(dialog.Item(ResizingDialog::kGripperId)));
     EXPECT_EQ(surface->Pixel(grip.x, grip.y), kMarker);
 }
 
@@ -281,12 +281,12 @@ TEST_F(DialogErase, TheDialogGradientAroundTheExcludedControls) {
     auto surface = Erase();
     EXPECT_EQ(surface->Pixel(0, 0), RGB(0x40, 0x55, 0x84));
     for (POINT p : {POINT{client.right / 2, client.bottom / 2}, POINT{3, client.bottom / 3},
-                    Centre(dialog.Item(kEdit))})
+                    CentreOf(ChildRect(dialog.Item(kEdit)))})
         EXPECT_EQ(surface->Pixel(p.x, p.y), BandColourAt(bands, p.x, p.y, kMarker))
             << p.x << "," << p.y;
-    const POINT button = Centre(dialog.Item(kButton));
+    const POINT button = CentreOf(ChildRect(dialog.Item(kButton)));
     EXPECT_EQ(surface->Pixel(button.x, button.y), kMarker);
-    const POINT grip = Centre(dialog.Item(ResizingDialog::kGripperId));
+    const POINT grip = CentreOf(ChildRect(dialog.Item(ResizingDialog::kGripperId)));
     EXPECT_EQ(surface->Pixel(grip.x, grip.y), kMarker);
 
     // A hidden gripper leaves no hole.
