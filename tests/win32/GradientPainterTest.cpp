@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr COLORREF kDialogColour1 = 0x00F5C49C;
-constexpr COLORREF kDialogColour2 = 0x00845540;
-constexpr COLORREF kMarker = RGB(255, 0, 255);
-
 TEST(GradientPainter, DrawsEveryBandOfTheLogic) {
     struct Case {
         int width;

@@ -7,6 +7,12 @@
 
 #include <vector>
 
+// The dialog gradient's two colours the tests paint with, and the colour of
+// what no painter touched.
+inline constexpr COLORREF kDialogColour1 = 0x00F5C49C;
+inline constexpr COLORREF kDialogColour2 = 0x00845540;
+inline constexpr COLORREF kMarker = RGB(255, 0, 255);
+
 // The last band covering the point, or outside where no band does.
 inline COLORREF BandColourAt(const std::vector<ColourBand>& bands, int x, int y, COLORREF outside) {
     COLORREF colour = outside;

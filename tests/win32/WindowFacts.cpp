@@ -41,6 +41,15 @@ LOGFONTA FontOf(HWND window) {
     return font;
 }
 
+void PaintNow(HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+}
+
+COLORREF ShownPixel(HWND window, int x, int y) {
+    return GetPixel(WindowDc(window).Dc(), x, y);
+}
+
 void FillSurface(const MemorySurface& surface, COLORREF colour) {
     FillSolid(surface.Dc(), {0, 0, surface.Width(), surface.Height()}, colour);
 }

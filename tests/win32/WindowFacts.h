@@ -31,6 +31,10 @@ std::string ItemText(HWND dialog, int id);
 // The font the window was given (WM_GETFONT).
 LOGFONTA FontOf(HWND window);
 
+// Paints what is pending in the window and its children now.
+void PaintNow(HWND window);
+// A pixel of a window of this process's client area as it shows it.
+COLORREF ShownPixel(HWND window, int x, int y);
 // Paints the whole surface in the colour.
 void FillSurface(const MemorySurface& surface, COLORREF colour);
 // Every pixel of the surface, row by row.
