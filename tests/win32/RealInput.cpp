@@ -1,5 +1,7 @@
 #include "RealInput.h"
 
+#include "MessagePump.h"
+
 #include <vector>
 
 namespace {
@@ -52,6 +54,16 @@ void DoubleClickAt(POINT screen) {
 void DragFromTo(POINT from, POINT to) {
     SetCursorPos(from.x, from.y);
     Send(Button(MOUSEEVENTF_LEFTDOWN));
+    // However busy the machine, the window takes hold of the mouse (or starts its
+    // move) where the press was, before the mouse goes on.
+    WaitUntil(
+        [] {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            return GetGUIThreadInfo(0, &info) &&
+                   (info.hwndCapture || (info.flags & GUI_INMOVESIZE));
+        },
+        2000);
     constexpr int kSteps = 5;
     for (int step = 1; step <= kSteps; ++step) {
         Sleep(50);

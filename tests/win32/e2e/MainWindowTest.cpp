@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kProcessCount = 1019;
-constexpr int kGrid = 1018;
 constexpr int kKill = 1000;
 constexpr int kViewLog = 1021; // the button, and the viewer's text
 constexpr int kLogFrame = 1048;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kGrid = 1018;
 constexpr int kOffered = 1001;
 constexpr int kScanNames = 1136;
 constexpr int kPropertiesName = 1050;

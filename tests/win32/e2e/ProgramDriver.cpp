@@ -6,12 +6,6 @@
 #include <functional>
 #include <thread>
 
-namespace {
-
-constexpr int kSplashTitle = 1024;
-
-} // namespace
-
 int WaitForRow(const RemoteListView& grid, const std::string& name) {
     WaitUntil([&] { return grid.FindRow(1, name) >= 0; }, 10000);
     return grid.FindRow(1, name);

@@ -7,9 +7,13 @@
 #include <functional>
 #include <string>
 
+// Controls by which the program's windows are told apart.
+inline constexpr int kGrid = 1018;        // the main window's process grid
+inline constexpr int kSplashTitle = 1024; // the splash's title
+
 // The main window of the program: the one holding the process grid.
 inline HWND WaitForMainWindow(DWORD processId, DWORD timeoutMs = 20000) {
-    return WaitForWindowWithChild(processId, 1018, timeoutMs);
+    return WaitForWindowWithChild(processId, kGrid, timeoutMs);
 }
 
 // The grid's row of the named process once a tick has listed it, or -1.

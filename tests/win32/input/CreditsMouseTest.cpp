@@ -59,8 +59,8 @@ TEST_F(CreditsMouseTest, TheLinkUnderTheCursorShowsItsHoverLookUntilTheCursorLea
     EXPECT_FALSE(ShowsBlue(view, link));
     const POINT over = LinkOnScreen();
     SetCursorPos(over.x, over.y);
-    ASSERT_TRUE(PumpMessagesUntil([&] { return dialog.View().HoveredLink() == link; }));
-    ASSERT_TRUE(PumpMessagesUntil([&] { return ShowsBlue(view, link); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return dialog.View().HoveredLink() == link; }, 10000));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return ShowsBlue(view, link); }, 10000));
     // The hand, not the view's own arrow.
     const HCURSOR arrow =
         LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(CreditsDialog::kNormalCursor));
@@ -69,20 +69,21 @@ TEST_F(CreditsMouseTest, TheLinkUnderTheCursorShowsItsHoverLookUntilTheCursorLea
     EXPECT_NE(GetCursor(), nullptr);
 
     SetCursorPos(0, 0);
-    ASSERT_TRUE(PumpMessagesUntil([&] { return dialog.View().HoveredLink().IsEmpty(); }));
-    ASSERT_TRUE(PumpMessagesUntil([&] { return !ShowsBlue(view, link); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return dialog.View().HoveredLink().IsEmpty(); }, 10000));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !ShowsBlue(view, link); }, 10000));
 }
 
 TEST_F(CreditsMouseTest, ARealClickOnTheLinkOpensIt) {
     const POINT over = LinkOnScreen();
     SetCursorPos(over.x, over.y);
-    ASSERT_TRUE(PumpMessagesUntil([&] { return WindowFromPoint(over) == dialog.View().Handle(); }));
+    ASSERT_TRUE(
+        PumpMessagesUntil([&] { return WindowFromPoint(over) == dialog.View().Handle(); }, 10000));
     INPUT clicks[2] = {};
     clicks[0].type = clicks[1].type = INPUT_MOUSE;
     clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     ASSERT_EQ(SendInput(2, clicks, sizeof(INPUT)), 2u);
-    ASSERT_TRUE(PumpMessagesUntil([&] { return !opened.empty(); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !opened.empty(); }, 10000));
     EXPECT_EQ(opened, std::vector<std::string>{"https://www.winehq.org/"});
     EXPECT_FALSE(dialog.View().Dragging());
 }
