@@ -24,7 +24,7 @@ template <typename Condition> bool WaitUntil(Condition condition, DWORD timeoutM
     while (!condition()) {
         if (GetTickCount64() >= until)
             return false;
-        Sleep(20);
+        Sleep(100);
     }
     return true;
 }
