@@ -1,3 +1,4 @@
+#include "KillDoubles.h"
 #include "process/KillProcedure.h"
 
 #include <gtest/gtest.h>
@@ -90,32 +91,6 @@ class FakeOps : public ProcessOps {
     }
 };
 
-class FakeQuestions : public KillQuestions {
-  public:
-    bool criticalAnswer = true;
-    bool forcedAnswer = true;
-    std::vector<std::string> asked;
-    BannerValues lastBanner;
-
-    bool ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind,
-                             const BannerValues& banner) override {
-        asked.push_back("critical " + name + " " + std::to_string(pid) + " " +
-                        std::to_string(static_cast<int>(kind)));
-        lastBanner = banner;
-        return criticalAnswer;
-    }
-    bool ConfirmForcedKill(const std::string& name, const BannerValues&) override {
-        asked.push_back("forced " + name);
-        return forcedAnswer;
-    }
-};
-
-class FakeLog : public KillLog {
-  public:
-    std::vector<std::string> lines;
-    void Entry(const std::string& text) override { lines.push_back(text); }
-};
-
 class KillProcedureTest : public ::testing::Test {
   protected:
     int Kill(bool confirm, bool resolveByName) {
@@ -126,8 +101,8 @@ class KillProcedureTest : public ::testing::Test {
     }
 
     FakeOps ops;
-    FakeQuestions questions;
-    FakeLog log;
+    AnsweringQuestions questions;
+    RecordingLog log;
     KillBatch batch;
 };
 

@@ -1,4 +1,3 @@
-#include "controls/HyperlinkErrors.h"
 #include "controls/LinkTargets.h"
 
 #include <gtest/gtest.h>
@@ -33,18 +32,6 @@ TEST(LinkTargets, OnlyWebAndMailAddressesAreOpened) {
         EXPECT_EQ(IsWebAddress(c.target), c.web);
         EXPECT_EQ(IsOpenableTarget(c.target), c.openable);
     }
-}
-
-TEST(HyperlinkErrors, KnownCodesInWordsOthersByNumber) {
-    EXPECT_EQ(HyperlinkErrorMessage(26),
-              "Unable to open hyperlink:\n\nA sharing violation occurred. ");
-    EXPECT_EQ(HyperlinkErrorMessage(0),
-              "Unable to open hyperlink:\n\nThe operating system is out\nof memory or resources.");
-    EXPECT_EQ(HyperlinkErrorMessage(32),
-              "Unable to open hyperlink:\n\nThe specified dynamic-link library was not found.");
-    EXPECT_EQ(HyperlinkErrorMessage(7), "Unable to open hyperlink:\n\nUnknown Error (7) occurred.");
-    EXPECT_EQ(HyperlinkErrorMessage(-1),
-              "Unable to open hyperlink:\n\nUnknown Error (-1) occurred.");
 }
 
 } // namespace

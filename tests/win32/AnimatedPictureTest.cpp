@@ -2,6 +2,8 @@
 // built here and the program's own animation play on the frame timer, Stop
 // ends a long frame delay at once, other pictures stay still.
 
+#include "TestSupport.h"
+
 #include "controls/AnimatedPictureCtrl.h"
 #include "platform/Dialog.h"
 
@@ -24,7 +26,7 @@ constexpr int kRightAnimation = 1042;
 constexpr int kProgramGif = 191;
 
 // Only what a test waits for has a bound, and a generous one: it is never a measure of speed.
-constexpr ULONGLONG kGenerousMs = 10000;
+constexpr DWORD kGenerousMs = 10000;
 
 constexpr COLORREF kPalette[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(0, 0, 0)};
 enum PaletteIndex : uint8_t { kRed, kGreen, kBlue, kBlack };
@@ -128,35 +130,6 @@ std::vector<uint8_t> MakeBitmapFile(int width, int height, COLORREF colour) {
     return bytes;
 }
 
-// Pumps the test thread's messages until the condition holds or the bound passes.
-bool WaitFor(const std::function<bool()>& condition) {
-    const ULONGLONG until = GetTickCount64() + kGenerousMs;
-    while (!condition()) {
-        if (GetTickCount64() > until)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
-    }
-    return true;
-}
-
-std::vector<COLORREF> Pixels(const MemorySurface& surface) {
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < surface.Height(); ++y) {
-        for (int x = 0; x < surface.Width(); ++x)
-            pixels.push_back(surface.Pixel(x, y));
-    }
-    return pixels;
-}
-
-SIZE WindowSize(HWND window) {
-    RECT r;
-    GetWindowRect(window, &r);
-    return {r.right - r.left, r.bottom - r.top};
-}
-
 class AnimatedPictureTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -194,11 +167,13 @@ TEST_F(AnimatedPictureTest, TheProgramAnimationPlaysInBothPlaceholders) {
         const MemorySurface& surface = *control->Surface();
         const std::vector<COLORREF> cleared(16 * 16, GetSysColor(COLOR_3DFACE));
         std::set<std::vector<COLORREF>> frames;
-        EXPECT_TRUE(WaitFor([&] {
-            if (auto pixels = Pixels(surface); pixels != cleared)
-                frames.insert(std::move(pixels));
-            return frames.size() >= 2;
-        }));
+        EXPECT_TRUE(PumpMessagesUntil(
+            [&] {
+                if (auto pixels = PixelsOf(surface); pixels != cleared)
+                    frames.insert(std::move(pixels));
+                return frames.size() >= 2;
+            },
+            kGenerousMs));
         EXPECT_TRUE(control->IsPlaying());
     }
     for (AnimatedPictureCtrl* control : {&left, &right}) {
@@ -213,7 +188,8 @@ TEST_F(AnimatedPictureTest, StopEndsALongFrameDelayAtOnce) {
         Load(left, MakeGif({8, 8}, {{{0, 0, 8, 8}, kRed, 1000}, {{0, 0, 8, 8}, kBlue, 10}})));
     ASSERT_TRUE(left.Draw());
     const MemorySurface& surface = *left.Surface();
-    ASSERT_TRUE(WaitFor([&] { return surface.Pixel(4, 4) == kPalette[kRed]; }));
+    ASSERT_TRUE(
+        PumpMessagesUntil([&] { return surface.Pixel(4, 4) == kPalette[kRed]; }, kGenerousMs));
 
     left.Stop();
     EXPECT_FALSE(left.IsPlaying());
@@ -222,7 +198,8 @@ TEST_F(AnimatedPictureTest, StopEndsALongFrameDelayAtOnce) {
     // Drawing again resumes on the same frame, and stops as promptly.
     ASSERT_TRUE(left.Draw());
     EXPECT_TRUE(left.IsPlaying());
-    EXPECT_TRUE(WaitFor([&] { return surface.Pixel(4, 4) == kPalette[kRed]; }));
+    EXPECT_TRUE(
+        PumpMessagesUntil([&] { return surface.Pixel(4, 4) == kPalette[kRed]; }, kGenerousMs));
     left.Stop();
     EXPECT_FALSE(left.IsPlaying());
 }
@@ -244,21 +221,23 @@ TEST_F(AnimatedPictureTest, DisposalRestoresOrClearsWhatAFrameCovered) {
     bool sawCorner = false;
     bool sawDot = false;
     int wrongStates = 0;
-    EXPECT_TRUE(WaitFor([&] {
-        const COLORREF atDot = surface.Pixel(dot.left, dot.top);
-        const COLORREF atCentre = surface.Pixel(centre.left, centre.top);
-        const COLORREF atCorner = surface.Pixel(corner.left, corner.top);
-        sawCentre |= atCentre == kPalette[kBlue];
-        if (atCorner == kPalette[kGreen]) {
-            sawCorner = true;
-            wrongStates += atCentre != kPalette[kRed];
-        }
-        if (atDot == kPalette[kBlack]) {
-            sawDot = true;
-            wrongStates += atCentre != kPalette[kRed] || atCorner != face;
-        }
-        return sawCentre && sawCorner && sawDot;
-    }));
+    EXPECT_TRUE(PumpMessagesUntil(
+        [&] {
+            const COLORREF atDot = surface.Pixel(dot.left, dot.top);
+            const COLORREF atCentre = surface.Pixel(centre.left, centre.top);
+            const COLORREF atCorner = surface.Pixel(corner.left, corner.top);
+            sawCentre |= atCentre == kPalette[kBlue];
+            if (atCorner == kPalette[kGreen]) {
+                sawCorner = true;
+                wrongStates += atCentre != kPalette[kRed];
+            }
+            if (atDot == kPalette[kBlack]) {
+                sawDot = true;
+                wrongStates += atCentre != kPalette[kRed] || atCorner != face;
+            }
+            return sawCentre && sawCorner && sawDot;
+        },
+        kGenerousMs));
     EXPECT_EQ(wrongStates, 0);
     left.Stop();
 }

@@ -23,15 +23,6 @@ constexpr COLORREF kBlue = 0x00FF0000;
 constexpr COLORREF kYellow = 0x0000FFFF;
 constexpr COLORREF kGreen = 0x0000FF00;
 
-// Messages, timers included, for that long.
-void PumpFor(DWORD milliseconds) {
-    PumpMessagesUntil([] { return false; }, milliseconds);
-}
-
-LPARAM AsLParam(Point p) {
-    return MAKELPARAM(p.x, p.y);
-}
-
 // The view's pixels as they are on screen.
 class Shot {
   public:
@@ -74,7 +65,7 @@ class CreditsTest : public ::testing::Test {
         ASSERT_TRUE(dialog.Create());
         SetWindowPos(dialog.Handle(), HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         UpdateWindow(dialog.Handle());
-        PumpFor(50);
+        PumpMessagesFor(50);
     }
     CreditsView& View() { return dialog.View(); }
     // The content set and the view repainted.
@@ -140,7 +131,7 @@ TEST_F(CreditsTest, TheDialogShowsTheCreditsAndTheyScroll) {
     EXPECT_GT(keyed, size.bmWidth * size.bmHeight / 4);
     const int start = View().ScrollPosition();
     const char* hold = std::getenv("QW_HOLD_MS");
-    PumpFor(hold ? static_cast<DWORD>(std::atoi(hold)) : 1000);
+    PumpMessagesFor(hold ? static_cast<DWORD>(std::atoi(hold)) : 1000);
     // 400 ms to the first step, then a pixel every 40 ms.
     EXPECT_GE(View().ScrollPosition() - start, 5);
     EXPECT_FALSE(Shot(view) == before);
@@ -165,7 +156,7 @@ TEST_F(CreditsTest, AClickOnALinkOpensItAndOnlyWebAndMailAddressesOpen) {
     std::vector<std::string> opened;
     View().SetOpener([&](const std::string& target) { opened.push_back(target); });
     // The real credits, scrolled.
-    PumpFor(700);
+    PumpMessagesFor(700);
     const auto shown = std::find_if(View().Links().begin(), View().Links().end(), [&](auto& l) {
         return OnScreen(l.rect).y >= 0 && OnScreen(l.rect).y < ViewHeight();
     });
@@ -274,7 +265,7 @@ TEST_F(CreditsTest, AMegabyteOfMarkupFillsTheContentAndNoMore) {
 TEST_F(CreditsTest, ShortContentStaysWhileTheTimerTicks) {
     Show("Short<br>credits");
     const Shot before(View().Handle());
-    PumpFor(700);
+    PumpMessagesFor(700);
     EXPECT_GT(View().ScrollPosition(), 0);
     EXPECT_TRUE(Shot(View().Handle()) == before);
 }
@@ -290,13 +281,13 @@ TEST_F(CreditsTest, DraggingMovesTheListAndReleasingScrollsOnFromThere) {
     EXPECT_EQ(GetCapture(), View().Handle());
     SendMessageA(View().Handle(), WM_MOUSEMOVE, MK_LBUTTON, AsLParam({2, 70}));
     EXPECT_EQ(View().ScrollPosition(), start + 30);
-    PumpFor(300); // no scrolling while dragging
+    PumpMessagesFor(300); // no scrolling while dragging
     EXPECT_EQ(View().ScrollPosition(), start + 30);
     SendMessageA(View().Handle(), WM_LBUTTONUP, 0, AsLParam({2, 70}));
     EXPECT_FALSE(View().Dragging());
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(View().ScrollPosition(), start + 31);
-    PumpFor(300);
+    PumpMessagesFor(300);
     EXPECT_GT(View().ScrollPosition(), start + 31);
 }
 

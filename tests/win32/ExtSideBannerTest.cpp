@@ -1,6 +1,8 @@
 // The side banner on real dialogs: the owner grows, its controls move, the caption
 // buttons and the strip drive the owner, and the strip shows its texture and title.
 
+#include "TestSupport.h"
+
 #include "appearance/ExtSideBanner.h"
 #include "appearance/TextureTable.h"
 #include "platform/Dialog.h"
@@ -16,18 +18,6 @@ namespace {
 
 constexpr int kOwnerTemplate = 580;
 constexpr int kLabel = 581;
-
-RECT ChildRect(HWND owner, int id) {
-    return RectInParent(GetDlgItem(owner, id), owner);
-}
-
-void PumpMessages() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 // A modeless dialog of 400 x 300 pixels at the given place with a banner on top; it keeps
 // what the banner tells it and stays open on cancel, so that the test can look at it.
@@ -51,7 +41,7 @@ class Owner : public Dialog {
   protected:
     BOOL OnInitDialog() override {
         SetWindowPos(Handle(), nullptr, at_.x, at_.y, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
-        labelBefore = ChildRect(Handle(), kLabel);
+        labelBefore = ChildRect(GetDlgItem(Handle(), kLabel));
         attached = banner.AttachAndConfigure(Handle(), config);
         return TRUE;
     }
@@ -106,7 +96,7 @@ TEST(ExtSideBanner, GrowsTheOwnerUpwardsAndMovesItsControlsDown) {
     EXPECT_EQ(window.right - window.left, 400);
     EXPECT_EQ(window.bottom - window.top, 350);
 
-    const RECT label = ChildRect(owner.Handle(), kLabel);
+    const RECT label = ChildRect(GetDlgItem(owner.Handle(), kLabel));
     EXPECT_EQ(label.left, owner.labelBefore.left);
     EXPECT_EQ(label.top, owner.labelBefore.top + 50);
     EXPECT_EQ(label.bottom, owner.labelBefore.bottom + 50);
@@ -184,7 +174,7 @@ TEST(ExtSideBanner, CloseButtonClosesTheOwnerAndThenTellsIt) {
     const std::vector<std::pair<UINT, WPARAM>> expected{{WM_CLOSE, 0},
                                                         {kCaptionButtonMessage, kCloseButtonId}};
     EXPECT_EQ(owner.heard, expected);
-    PumpMessages();
+    PumpPendingMessages();
     EXPECT_EQ(owner.cancels, 1);
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+
 #include <cstring>
 #include <utility>
 
@@ -137,7 +138,7 @@ TEST(GridBackground, TheBackdropTilesTheRingAroundTheGrid) {
     // 10 tiles wide and 8 high, starting off the surface's corner.
     const RECT client{5, 3, 5 + 10 * 20, 3 + 8 * 20};
     MemorySurface surface(220, 180);
-    FillSolid(surface.Dc(), {0, 0, surface.Width(), surface.Height()}, kUntouched);
+    FillSurface(surface, kUntouched);
 
     PaintBackdrop(surface.Dc(), client, picture, {20, 20});
 

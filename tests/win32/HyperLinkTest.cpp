@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kTemplate = 640;
 
-RECT PlaceInParent(HWND control) {
-    return RectInParent(control, GetParent(control));
-}
-
 TEST(HyperLink, FitsItsTextWhereItsStyleAlignsItAndOpensItsCaption) {
     struct Case {
         int id;
@@ -33,13 +29,13 @@ TEST(HyperLink, FitsItsTextWhereItsStyleAlignsItAndOpensItsCaption) {
         [&](Scripted<Dialog>& d) {
             for (size_t i = 0; i < cases.size(); ++i) {
                 HWND label = d.Item(cases[i].id);
-                const RECT before = PlaceInParent(label);
+                const RECT before = ChildRect(label);
                 ASSERT_TRUE(links[i].Subclass(label));
                 links[i].SetOpener([&](const std::string& target) {
                     opened.push_back(target);
                     return INT_PTR{33};
                 });
-                const RECT after = PlaceInParent(label);
+                const RECT after = ChildRect(label);
                 SCOPED_TRACE(cases[i].caption);
                 EXPECT_EQ(links[i].Target(), cases[i].caption);
                 EXPECT_LT(after.right - after.left, before.right - before.left);

@@ -61,11 +61,7 @@ TEST_F(LogViewerTest, EscapeAsksToClearAndOnlyOkCloses) {
                 // The dialog manager posts the cancel command it makes of WM_CLOSE.
                 MessageBoxAnswerer ok(ModuleBaseName(), IDOK);
                 SendMessageA(v.Handle(), WM_CLOSE, 0, 0); // the banner's close button
-                for (MSG msg; ok.Texts().empty();) {
-                    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-                        DispatchMessageA(&msg);
-                    Sleep(10);
-                }
+                PumpMessagesUntil([&] { return !ok.Texts().empty(); }, 10000);
             }
             afterOk = Text(v);
             PostMessageA(v.Handle(), WM_COMMAND, IDOK, 0);

@@ -48,25 +48,6 @@ class StripDialog : public Dialog {
     }
 };
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-SIZE WindowSize(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    return {r.right - r.left, r.bottom - r.top};
-}
-
-// A child's rectangle in its parent's client coordinates.
-Rect PlaceInParent(HWND child) {
-    return FromRECT(RectInParent(child, GetParent(child)));
-}
-
 int ScrollBarsOf(HWND window) {
     int count = 0;
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -92,7 +73,7 @@ class PictureStripTest : public testing::Test {
     void Paint() {
         RedrawWindow(dialog.Handle(), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        Pump();
+        PumpPendingMessages();
         RedrawWindow(dialog.Handle(), nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
     void Scroll(int code, int thumb = 0) {
@@ -117,7 +98,7 @@ TEST_F(PictureStripTest, ANarrowStripShowsWholeCellsAndItsScrollBar) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(GetDlgCtrlID(bar), PictureStrip::kScrollBarId);
     EXPECT_FALSE(IsWindowVisible(bar)); // until the strip is laid out
-    EXPECT_EQ(PlaceInParent(bar), (Rect{0, 68, 200, 80}));
+    EXPECT_EQ(FromRECT(ChildRect(bar)), (Rect{0, 68, 200, 80}));
     EXPECT_EQ(strip().MaximumPosition(), 18);
 
     Paint();
@@ -125,7 +106,7 @@ TEST_F(PictureStripTest, ANarrowStripShowsWholeCellsAndItsScrollBar) {
     EXPECT_EQ(size.cx, 192);
     EXPECT_EQ(size.cy, 76);
     EXPECT_TRUE(IsWindowVisible(bar));
-    EXPECT_EQ(PlaceInParent(bar), (Rect{0, 64, 192, 76}));
+    EXPECT_EQ(FromRECT(ChildRect(bar)), (Rect{0, 64, 192, 76}));
     EXPECT_EQ(strip().MaximumPosition(), 18);
     int low = -1;
     int high = -1;
@@ -133,7 +114,8 @@ TEST_F(PictureStripTest, ANarrowStripShowsWholeCellsAndItsScrollBar) {
     EXPECT_EQ(low, 0);
     EXPECT_EQ(high, 18);
     for (int i = 0; i < kTextureCount; ++i)
-        EXPECT_EQ(PlaceInParent(strip().Cell(i)->Handle()), StripCellRect(i, 0, kCellSize)) << i;
+        EXPECT_EQ(FromRECT(ChildRect(strip().Cell(i)->Handle())), StripCellRect(i, 0, kCellSize))
+            << i;
 }
 
 TEST_F(PictureStripTest, AStripWideEnoughForAllCellsHidesItsScrollBar) {
@@ -164,10 +146,10 @@ TEST_F(PictureStripTest, ScrollBarMessagesMoveTheCells) {
         Scroll(step.code, step.thumb);
         EXPECT_EQ(strip().ScrollPosition(), step.position) << step.code;
         EXPECT_EQ(GetScrollPos(strip().ScrollBar(), SB_CTL), step.position) << step.code;
-        EXPECT_EQ(PlaceInParent(strip().Cell(0)->Handle()),
+        EXPECT_EQ(FromRECT(ChildRect(strip().Cell(0)->Handle())),
                   StripCellRect(0, step.position, kCellSize))
             << step.code;
-        EXPECT_EQ(PlaceInParent(strip().Cell(step.position)->Handle()),
+        EXPECT_EQ(FromRECT(ChildRect(strip().Cell(step.position)->Handle())),
                   (Rect{0, 0, kCellSize, kCellSize}))
             << step.code;
     }
@@ -346,7 +328,7 @@ TEST_F(PictureStripTest, CellsGoWithClearingAndWithTheStrip) {
     ASSERT_TRUE(strip().CreateCells(4, 32));
     EXPECT_EQ(strip().ScrollPosition(), 0);
     EXPECT_EQ(ScrollBarsOf(strip().Handle()), 1);
-    EXPECT_EQ(PlaceInParent(strip().Cell(3)->Handle()), (Rect{96, 0, 128, 32}));
+    EXPECT_EQ(FromRECT(ChildRect(strip().Cell(3)->Handle())), (Rect{96, 0, 128, 32}));
 
     HWND last = strip().Cell(3)->Handle();
     DestroyWindow(dialog.Handle());

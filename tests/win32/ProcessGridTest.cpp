@@ -1,6 +1,7 @@
 // The process grid on a real list view, filled from the real process list.
 
 #include "GridHost.h"
+#include "KillDoubles.h"
 #include "TestSupport.h"
 
 #include "app/ProcessGrid.h"
@@ -81,13 +82,6 @@ ProcessEntry Entry(const std::u16string& name, uint32_t id = 1) {
     entry.creationTime = 1000 + id;
     entry.path.assign(1, u'p');
     return entry;
-}
-
-// The list view's own font, before the grid replaces it.
-LOGFONTA FontOf(HWND window) {
-    LOGFONTA font{};
-    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
-    return font;
 }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
@@ -341,19 +335,6 @@ TEST_F(ProcessGridTest, RefreshAfterProcessesStartAndEndShowsTheSystemsProcesses
     }
 }
 
-struct RecordingLog : KillLog {
-    std::vector<std::string> lines;
-    void Entry(const std::string& text) override { lines.push_back(text); }
-};
-
-struct NoQuestions : KillQuestions {
-    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind,
-                             const BannerValues&) override {
-        return false;
-    }
-    bool ConfirmForcedKill(const std::string&, const BannerValues&) override { return false; }
-};
-
 TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKilled) {
     TestDirectory dir;
     const std::u16string names[] = {dir.HelperName(u"Ab\u20AC"), dir.HelperName(u"\u65E5\u672C"),
@@ -376,7 +357,7 @@ TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKil
     ProcessComponent processes;
     ASSERT_EQ(grid.CollectSelection(processes.Batch()), 3);
     RecordingLog log;
-    NoQuestions questions;
+    AnsweringQuestions questions{false};
     EXPECT_EQ(processes.KillTargets(true, false, questions, log), 3);
     for (const RunningProcess& helper : helpers)
         EXPECT_TRUE(helper.WaitForExit(5000));

@@ -118,7 +118,7 @@ TEST_P(PictureDrawing, PaintsExactlyTheDestination) {
     constexpr COLORREF kUntouched = RGB(255, 0, 255);
     MemorySurface surface(260, 260);
     ASSERT_TRUE(surface.IsValid());
-    FillSolid(surface.Dc(), {0, 0, surface.Width(), surface.Height()}, kUntouched);
+    FillSurface(surface, kUntouched);
     ResourcePicture picture;
     ASSERT_TRUE(picture.Load(c.id, "IDR_IMG", c.flags));
     ASSERT_TRUE(picture.Draw(surface.Dc(), c.target));

@@ -14,18 +14,6 @@ namespace {
 
 using ScriptedScanDialog = Scripted<ScanKillDialog>;
 
-std::vector<std::string> Items(const ScanKillDialog& d, int listBox) {
-    std::vector<std::string> items;
-    const auto count = SendMessageA(d.Item(listBox), LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; ++i) {
-        char text[256] = {};
-        SendMessageA(d.Item(listBox), LB_GETTEXT, static_cast<WPARAM>(i),
-                     reinterpret_cast<LPARAM>(text));
-        items.push_back(text);
-    }
-    return items;
-}
-
 // Selects the item as a click on it does.
 void Select(const ScanKillDialog& d, int listBox, const std::string& text) {
     const auto item = SendMessageA(d.Item(listBox), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
@@ -80,7 +68,7 @@ TEST_F(ScanKillDialogTest, SaveWritesTheSortedListAndCancelKeepsTheFile) {
                            Select(d, ScanKillDialog::kOffered, name);
                            Press(d, ScanKillDialog::kAdd);
                        }
-                       shownAfterAdding = Items(d, ScanKillDialog::kScanNames);
+                       shownAfterAdding = ListBoxItems(d.Item(ScanKillDialog::kScanNames));
                        SendMessageA(d.Item(ScanKillDialog::kFrequency), CB_SETCURSEL, 0, 0);
                        Press(d, ScanKillDialog::kAutoStart);
                        Press(d, ScanKillDialog::kSave);
@@ -133,8 +121,8 @@ TEST_F(ScanKillDialogTest, TheLimitComesBeforeTheRefusalsAndBothListsStayAsTheyW
                            Select(d, ScanKillDialog::kOffered, name);
                            Press(d, ScanKillDialog::kAdd);
                        }
-                       offeredAfter = Items(d, ScanKillDialog::kOffered);
-                       listAfter = Items(d, ScanKillDialog::kScanNames);
+                       offeredAfter = ListBoxItems(d.Item(ScanKillDialog::kOffered));
+                       listAfter = ListBoxItems(d.Item(ScanKillDialog::kScanNames));
                        Press(d, IDOK);
                    });
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -165,7 +153,7 @@ TEST_F(ScanKillDialogTest, EqualOfferedNamesGoOnceAndTheFocusLeavesADisabledButt
         addForSecond = Enabled(d, ScanKillDialog::kAdd);
         Select(d, ScanKillDialog::kScanNames, "a.exe");
         Press(d, ScanKillDialog::kRemove);
-        offeredAfterRemoving = Items(d, ScanKillDialog::kOffered);
+        offeredAfterRemoving = ListBoxItems(d.Item(ScanKillDialog::kOffered));
         Press(d, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

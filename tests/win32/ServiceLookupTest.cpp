@@ -79,14 +79,14 @@ class ServiceLookupTest : public ::testing::Test {
     // The command interpreter runs apart from us: wait until it has written the
     // listing and closed the file.
     static void WaitForListing(const ServiceLookup& lookup) {
-        for (int i = 0; i < 300; ++i) {
-            UniqueFile alone(CreateFileA(lookup.CsvPath().c_str(), GENERIC_READ, 0, nullptr,
-                                         OPEN_EXISTING, 0, nullptr));
-            if (alone && GetFileSize(alone.Get(), nullptr) > 0)
-                return;
-            Sleep(100);
-        }
-        FAIL() << "no listing in " << lookup.CsvPath();
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                UniqueFile alone(CreateFileA(lookup.CsvPath().c_str(), GENERIC_READ, 0, nullptr,
+                                             OPEN_EXISTING, 0, nullptr));
+                return alone && GetFileSize(alone.Get(), nullptr) > 0;
+            },
+            30000))
+            << "no listing in " << lookup.CsvPath();
     }
 
     TestDirectory dir;

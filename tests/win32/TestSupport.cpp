@@ -123,13 +123,11 @@ DWORD RunningProcess::ExitCode() const {
 
 HWND RunningProcess::WaitForWindow(DWORD milliseconds) const {
     const std::string title = "qw helper " + std::to_string(id_);
-    for (DWORD waited = 0; waited < milliseconds; waited += 20) {
-        if (HWND window = FindWindowA("QwTestHelper", title.c_str()))
-            return window;
-        Sleep(20);
-    }
-    ADD_FAILURE() << "no window " << title;
-    return nullptr;
+    HWND window = nullptr;
+    if (!WaitUntil([&] { return (window = FindWindowA("QwTestHelper", title.c_str())); },
+                   milliseconds))
+        ADD_FAILURE() << "no window " << title;
+    return window;
 }
 
 ServiceMap RunningServices() {
@@ -222,78 +220,4 @@ void MessageBoxAnswerer::Watch() {
         }
         Sleep(20);
     }
-}
-
-namespace {
-
-void ClickWith(POINT screen, DWORD down, DWORD up) {
-    SetCursorPos(screen.x, screen.y);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = down;
-    inputs[1].mi.dwFlags = up;
-    SendInput(2, inputs, sizeof(INPUT));
-}
-
-INPUT Key(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-} // namespace
-
-void ClickAt(POINT screen, WORD heldKey) {
-    if (heldKey) {
-        INPUT down = Key(heldKey, false);
-        SendInput(1, &down, sizeof down);
-    }
-    ClickWith(screen, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
-    if (heldKey) {
-        INPUT up = Key(heldKey, true);
-        SendInput(1, &up, sizeof up);
-    }
-}
-
-void RightClickAt(POINT screen) {
-    ClickWith(screen, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
-}
-
-void PressKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> modifiers) {
-    std::vector<INPUT> inputs;
-    for (WORD modifier : modifiers)
-        inputs.push_back(Key(modifier, false));
-    for (WORD key : keys) {
-        inputs.push_back(Key(key, false));
-        inputs.push_back(Key(key, true));
-    }
-    for (WORD modifier : modifiers)
-        inputs.push_back(Key(modifier, true));
-    // One at a time, as a typist's keys come.
-    for (INPUT& input : inputs) {
-        SendInput(1, &input, sizeof input);
-        Sleep(50);
-    }
-}
-
-POINT CentreOf(const RECT& rect) {
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= milliseconds)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
-    return true;
 }

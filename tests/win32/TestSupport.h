@@ -1,13 +1,20 @@
 #pragma once
-// What the Windows tests share: a directory of their own on drive C:, the
-// helper programs started as real processes, and message boxes answered the
-// way a user would.
+// The Windows tests' support kit, in one include: a directory of their own on
+// drive C:, the helper programs started as real processes, files read whole,
+// message boxes answered the way a user would; and, in the headers below,
+// waits, window facts, real input and windows of other processes.
+
+#include "MessagePump.h"
+#include "RealInput.h"
+#include "RemoteWindows.h"
+#include "WindowFacts.h"
 
 #include "platform/Handle.h"
 
+#include <objbase.h>
+
 #include <atomic>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -68,25 +75,6 @@ ServiceMap RunningServices();
 // The executable name of a running process, or empty.
 std::string ImageName(DWORD id);
 
-// A left click with real mouse input at a point of the screen, a key (Ctrl, say) held.
-void ClickAt(POINT screen, WORD heldKey = 0);
-void RightClickAt(POINT screen);
-// Real key presses, each down and up, with the modifiers held around them.
-void PressKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> modifiers = {});
-// The centre of a rectangle.
-POINT CentreOf(const RECT& rect);
-
-// The window's rectangle on the screen.
-inline RECT WindowRect(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
-// Pumps the test thread's messages, timers included, until the condition holds
-// or the time is up; whether it held.
-bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD milliseconds);
-
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 std::vector<std::string> SplitCrLf(const std::string& text);
@@ -110,4 +98,12 @@ class MessageBoxAnswerer {
     std::mutex mutex_;
     std::vector<std::string> texts_;
     std::thread watcher_;
+};
+
+// COM initialised on the test thread while it lives, for the picture decoder.
+struct ComScope {
+    ComScope() { CoInitialize(nullptr); }
+    ~ComScope() { CoUninitialize(); }
+    ComScope(const ComScope&) = delete;
+    ComScope& operator=(const ComScope&) = delete;
 };

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kProcessCount = 1019;
-constexpr int kGrid = 1018;
 constexpr int kKill = 1000;
 constexpr int kViewLog = 1021; // the button, and the viewer's text
 constexpr int kLogFrame = 1048;
@@ -217,21 +216,6 @@ void PickSmallFont(HWND options) {
                  reinterpret_cast<LPARAM>(combo));
 }
 
-// The pixels of a window of the program, as the screen shows them (its own surface
-// belongs to its own process).
-std::vector<COLORREF> ShownPixels(HWND window) {
-    RECT place{};
-    GetWindowRect(window, &place);
-    MemorySurface copy(place.right - place.left, place.bottom - place.top);
-    BitBlt(copy.Dc(), 0, 0, copy.Width(), copy.Height(), WindowDc(nullptr).Dc(), place.left,
-           place.top, SRCCOPY);
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < copy.Height(); ++y)
-        for (int x = 0; x < copy.Width(); ++x)
-            pixels.push_back(copy.Pixel(x, y));
-    return pixels;
-}
-
 TEST(MainWindow, OptionsStoreAllSevenValuesOnOkNoneOnCancelAndRestyleTheWindow) {
     TestDirectory dir;
     RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
@@ -280,18 +264,12 @@ TEST(MainWindow, OptionsStoreAllSevenValuesOnOkNoneOnCancelAndRestyleTheWindow) 
     HWND banner = GetDlgItem(program.Main(), kBannerControlId);
     EXPECT_TRUE(WaitUntil(
         [&] {
-            const auto pixels = ShownPixels(banner);
+            const auto pixels = ScreenPixels(banner);
             return std::count(pixels.begin(), pixels.end(), kRed) > 20;
         },
         5000))
         << "the main window's banner title wears the new colour at once";
     EXPECT_EQ(SendMessageA(program.Item(kGrid), LVM_GETTEXTCOLOR, 0, 0), 0);
-}
-
-// The first tick fills the grid: the row of the named process, once it is there.
-int WaitForRow(const RemoteListView& grid, const std::string& name) {
-    WaitUntil([&] { return grid.FindRow(1, name) >= 0; }, 10000);
-    return grid.FindRow(1, name);
 }
 
 int SelectedRow(HWND grid) {

@@ -9,16 +9,9 @@
 
 namespace {
 
-constexpr int kGrid = 1018;
 constexpr int kOffered = 1001;
 constexpr int kScanNames = 1136;
 constexpr int kPropertiesName = 1050;
-
-// The row of the helper's name once the first tick has filled the grid, or -1.
-int WaitForRow(const RemoteListView& grid, const std::string& name) {
-    WaitUntil([&] { return grid.FindRow(1, name) >= 0; }, 10000);
-    return grid.FindRow(1, name);
-}
 
 // The program with a helper's row in its grid.
 class ProcessMenuTest : public ::testing::Test {

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kGrid = 1018;
 constexpr int kScanSettings = 1006;
 constexpr int kScanActive = 1147;
 constexpr int kOffered = 1001;

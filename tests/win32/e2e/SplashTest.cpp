@@ -11,8 +11,8 @@ namespace {
 
 // The splash: the program's window that shows the title line.
 HWND FindSplash(DWORD processId, DWORD timeoutMs) {
-    HWND splash = WaitForWindowWithChild(processId, 1024, timeoutMs);
-    return splash && WindowText(GetDlgItem(splash, 1024)) == AppTitle ? splash : nullptr;
+    HWND splash = WaitForWindowWithChild(processId, kSplashTitle, timeoutMs);
+    return splash && WindowText(GetDlgItem(splash, kSplashTitle)) == AppTitle ? splash : nullptr;
 }
 
 TEST(Splash, ShowsForSixSecondsThenTheRunGoesOn) {

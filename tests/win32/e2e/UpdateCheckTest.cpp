@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kSplashTitle = 1024;
 constexpr int kAbout = 1002;
 constexpr int kCheckUpdate = 1098;
 constexpr int kLoginName = 1014; // of the about box alone

@@ -14,12 +14,6 @@
 
 namespace {
 
-void DoubleClickAt(POINT point) {
-    ClickAt(point);
-    Sleep(100);
-    ClickAt(point);
-}
-
 TEST(VirtualDesktop, TheBannerDragsItsWindowAndADoubleClickMaximisesAndRestoresIt) {
     TestDirectory dir;
     RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey); // at its first size, centred
@@ -63,18 +57,16 @@ TEST(VirtualDesktop, MinimisedTheWindowShowsItsIconAndTitleAndAClickRestoresIt) 
         GetWindowRect(GetDlgItem(banner, kMinimiseButtonId), &minimise);
         ClickAt(CentreOf(minimise));
         ASSERT_TRUE(WaitUntil([&] { return IsIconic(main) != FALSE; }, 3000));
-        Sleep(500);
 
         // An empty bar has its fill and its frame; the icon and the title bring many more.
+        const auto colours = [&] {
+            const std::vector<COLORREF> pixels = ScreenPixels(main);
+            return std::set<COLORREF>(pixels.begin(), pixels.end()).size();
+        };
+        EXPECT_TRUE(WaitUntil([&] { return colours() > 10; }, 3000))
+            << colours() << " colours in the bar at " << WindowRect(main).left << ","
+            << WindowRect(main).top;
         const RECT bar = WindowRect(main);
-        std::set<COLORREF> colours;
-        {
-            WindowDc screen(nullptr);
-            for (int y = bar.top; y < bar.bottom; ++y)
-                for (int x = bar.left; x < bar.right; ++x)
-                    colours.insert(GetPixel(screen.Dc(), x, y));
-        }
-        EXPECT_GT(colours.size(), 10u) << "the bar at " << bar.left << "," << bar.top;
 
         ClickAt(CentreOf(bar));
         EXPECT_TRUE(WaitUntil([&] { return !IsIconic(main); }, 3000)) << "restored by a click";

@@ -85,10 +85,6 @@ void Key(HWND window, WPARAM key) {
     SendMessageA(window, WM_KEYDOWN, key, 0);
 }
 
-LPARAM At(Point p) {
-    return MAKELPARAM(p.x, p.y);
-}
-
 Point Centre(const Rect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
@@ -224,12 +220,12 @@ TEST(ColourPicker, TheMouseSelectsAndAReleaseInsideChoosesOutsideCancels) {
                 const ColourPopup& popup = d.picker.Popup();
                 const ColourPopupLayout& layout = popup.Layout();
                 const Rect box = c.box >= 0 ? layout.Box(c.box) : layout.automatic;
-                SendMessageA(popup.Handle(), WM_MOUSEMOVE, 0, At(Centre(box)));
+                SendMessageA(popup.Handle(), WM_MOUSEMOVE, 0, AsLParam(Centre(box)));
                 // Outside every box the selection stays.
-                SendMessageA(popup.Handle(), WM_MOUSEMOVE, 0, At({-20, -20}));
+                SendMessageA(popup.Handle(), WM_MOUSEMOVE, 0, AsLParam({-20, -20}));
                 selected = popup.Selection();
                 const Point release = c.inside ? Centre(box) : Point{-20, -20};
-                SendMessageA(popup.Handle(), WM_LBUTTONUP, 0, At(release));
+                SendMessageA(popup.Handle(), WM_LBUTTONUP, 0, AsLParam(release));
             },
             &heard);
         EXPECT_EQ(selected, c.box);

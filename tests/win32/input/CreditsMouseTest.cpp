@@ -17,10 +17,6 @@ namespace {
 constexpr COLORREF kBlue = 0x00FF0000;
 
 // Messages until the condition holds, for at most ten seconds.
-bool PumpUntil(const std::function<bool()>& condition) {
-    return PumpMessagesUntil(condition, 10000);
-}
-
 bool ShowsBlue(HWND view, const Rect& area) {
     const HDC screen = GetDC(view);
     bool found = false;
@@ -63,8 +59,8 @@ TEST_F(CreditsMouseTest, TheLinkUnderTheCursorShowsItsHoverLookUntilTheCursorLea
     EXPECT_FALSE(ShowsBlue(view, link));
     const POINT over = LinkOnScreen();
     SetCursorPos(over.x, over.y);
-    ASSERT_TRUE(PumpUntil([&] { return dialog.View().HoveredLink() == link; }));
-    ASSERT_TRUE(PumpUntil([&] { return ShowsBlue(view, link); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return dialog.View().HoveredLink() == link; }, 10000));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return ShowsBlue(view, link); }, 10000));
     // The hand, not the view's own arrow.
     const HCURSOR arrow =
         LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(CreditsDialog::kNormalCursor));
@@ -73,20 +69,21 @@ TEST_F(CreditsMouseTest, TheLinkUnderTheCursorShowsItsHoverLookUntilTheCursorLea
     EXPECT_NE(GetCursor(), nullptr);
 
     SetCursorPos(0, 0);
-    ASSERT_TRUE(PumpUntil([&] { return dialog.View().HoveredLink().IsEmpty(); }));
-    ASSERT_TRUE(PumpUntil([&] { return !ShowsBlue(view, link); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return dialog.View().HoveredLink().IsEmpty(); }, 10000));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !ShowsBlue(view, link); }, 10000));
 }
 
 TEST_F(CreditsMouseTest, ARealClickOnTheLinkOpensIt) {
     const POINT over = LinkOnScreen();
     SetCursorPos(over.x, over.y);
-    ASSERT_TRUE(PumpUntil([&] { return WindowFromPoint(over) == dialog.View().Handle(); }));
+    ASSERT_TRUE(
+        PumpMessagesUntil([&] { return WindowFromPoint(over) == dialog.View().Handle(); }, 10000));
     INPUT clicks[2] = {};
     clicks[0].type = clicks[1].type = INPUT_MOUSE;
     clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     ASSERT_EQ(SendInput(2, clicks, sizeof(INPUT)), 2u);
-    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !opened.empty(); }, 10000));
     EXPECT_EQ(opened, std::vector<std::string>{"https://www.winehq.org/"});
     EXPECT_FALSE(dialog.View().Dragging());
 }

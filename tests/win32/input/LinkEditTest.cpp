@@ -2,6 +2,8 @@
 // are found and drawn as links, the mouse over one shows the hand and the
 // hover colour, and only a click that selects nothing opens the link pressed.
 
+#include "TestSupport.h"
+
 #include "controls/LinkEdit.h"
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
@@ -22,16 +24,6 @@ const std::string kMail = "MAILTO:help@velmor.example";
 const std::string kText = "More information here: " + kWeb + "\r\nor write to " + kMail +
                           "\r\nbut not to www.velmor.example today.";
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageA(&msg);
-}
-
-LPARAM AsLParam(POINT p) {
-    return MAKELPARAM(p.x, p.y);
-}
-
 class LinkEditTest : public ::testing::Test {
   protected:
     void SetUp() override { Show(kText); }
@@ -43,7 +35,7 @@ class LinkEditTest : public ::testing::Test {
         ASSERT_TRUE(links.SubclassItem(dialog_.Handle(), kEdit));
         links.SetOpener([this](const std::string& link) { opened.push_back(link); });
         UpdateWindow(dialog_.Handle());
-        Pump();
+        PumpPendingMessages();
     }
 
     HWND Edit() const { return dialog_.Item(kEdit); }
@@ -130,7 +122,7 @@ TEST_F(LinkEditTest, ScrollingBringsTheLinksBelowIntoViewAtTheirNewPlace) {
     EXPECT_TRUE(links.Links().empty());
 
     SendMessageA(Edit(), WM_VSCROLL, SB_BOTTOM, 0);
-    Pump();
+    PumpPendingMessages();
     EXPECT_EQ(links.Links(), (std::vector<TextSpan>{SpanOf(distant)}));
     EXPECT_TRUE(WordHasColour(distant, LinkEdit::kLinkColour));
 }

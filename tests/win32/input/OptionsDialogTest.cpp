@@ -4,6 +4,8 @@
 // others that use the display.
 
 #include "ScriptedDialog.h"
+#include "TestSupport.h"
+
 #include "appearance/OptionsDialog.h"
 #include "controls/ColourTable.h"
 #include "platform/Gdi.h"
@@ -29,27 +31,11 @@ PictureStrip* Strip(const ScriptedOptions& d, int id) {
     return static_cast<PictureStrip*>(Control::FromHandle(d.Item(id)));
 }
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 // The pixels a window shows on the screen, once it has painted what is pending.
 std::vector<COLORREF> Shown(HWND window) {
-    Pump();
+    PumpPendingMessages();
     UpdateWindow(window);
-    RECT client{};
-    GetClientRect(window, &client);
-    MemorySurface copy(client.right, client.bottom);
-    BitBlt(copy.Dc(), 0, 0, client.right, client.bottom, WindowDc(window).Dc(), 0, 0, SRCCOPY);
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < copy.Height(); ++y)
-        for (int x = 0; x < copy.Width(); ++x)
-            pixels.push_back(copy.Pixel(x, y));
-    return pixels;
+    return ShownPixels(window);
 }
 
 size_t CountOf(const std::vector<COLORREF>& pixels, COLORREF colour) {
@@ -60,7 +46,7 @@ size_t CountOf(const std::vector<COLORREF>& pixels, COLORREF colour) {
 // picker's current colour, which is "Black" (0) for these tests.
 void ChooseWithKeys(ScriptedOptions& d, int picker, int index) {
     SendMessageA(d.Item(picker), BM_CLICK, 0, 0);
-    Pump();
+    PumpPendingMessages();
     auto* button = static_cast<ColourPickerButton*>(Control::FromHandle(d.Item(picker)));
     ASSERT_TRUE(button && button->IsPopupOpen());
     HWND popup = button->Popup().Handle();

@@ -1,5 +1,7 @@
 // The shaded push buttons on real windows, drawn through the button's own owner-draw path.
 
+#include "TestSupport.h"
+
 #include "controls/ShadeButton.h"
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
@@ -157,13 +159,7 @@ TEST_F(ShadeButtonTest, TheSystemEndsTheHoverWhenTheMouseLeaves) {
 
     SetCursorPos(0, 0);
     // The leave notice comes through the message queue, once the system sees the cursor gone.
-    const DWORD deadline = GetTickCount() + 10000;
-    while (Render(button) != normal && GetTickCount() < deadline) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&message);
-        Sleep(20);
-    }
+    PumpMessagesUntil([&] { return Render(button) == normal; }, 10000);
     EXPECT_EQ(Render(button), normal);
 }
 

@@ -146,14 +146,17 @@ TEST(AboutBox, CreditsOpenOverIt) {
         [&](ScriptedAbout& a) {
             // The credits run modally over the about box: close them from outside.
             std::thread closer([&] {
-                for (int tries = 0; tries < 100 && !closed; ++tries, Sleep(100)) {
-                    HWND credits = nullptr;
-                    EnumThreadWindows(thread, MatchCredits, reinterpret_cast<LPARAM>(&credits));
-                    if (credits && GetWindow(credits, GW_OWNER) == a.Handle()) {
-                        PostMessageA(credits, WM_COMMAND, IDOK, 0);
-                        closed = true;
-                    }
-                }
+                WaitUntil(
+                    [&] {
+                        HWND credits = nullptr;
+                        EnumThreadWindows(thread, MatchCredits, reinterpret_cast<LPARAM>(&credits));
+                        if (credits && GetWindow(credits, GW_OWNER) == a.Handle()) {
+                            PostMessageA(credits, WM_COMMAND, IDOK, 0);
+                            closed = true;
+                        }
+                        return closed.load();
+                    },
+                    10000);
             });
             SendMessageA(a.Handle(), WM_COMMAND, AboutDialog::kCredits, 0);
             closer.join();
@@ -212,7 +215,7 @@ TEST(AboutBox, LinksFitTheirTextShowHoverAndVisitedColoursAndOpenOnlyWebAndMail)
             EXPECT_EQ(place.bottom - place.top, text.cy);
 
             EXPECT_EQ(GetFocus(), a.Item(IDOK)) << "the focus starts on the button";
-        EXPECT_EQ(TooltipOf(web), "http://www.velmor.example");
+            EXPECT_EQ(TooltipOf(web), "http://www.velmor.example");
             EXPECT_EQ(TooltipOf(mail), "mailto:quellwarden@velmor.example?Subject=Quellwarden 2.2");
             EXPECT_GT(PixelsOf(web, HyperLink::kLinkColour), 0);
             SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));

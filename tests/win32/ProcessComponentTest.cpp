@@ -1,5 +1,6 @@
 // Kills of real helper processes through the program's process component.
 
+#include "KillDoubles.h"
 #include "TestSupport.h"
 
 #include "platform/AnsiText.h"
@@ -14,22 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-struct RecordingLog : KillLog {
-    std::vector<std::string> lines;
-    void Entry(const std::string& text) override { lines.push_back(text); }
-};
-
-struct ScriptedQuestions : KillQuestions {
-    bool answer = true;
-    int critical = 0;
-    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind,
-                             const BannerValues&) override {
-        ++critical;
-        return answer;
-    }
-    bool ConfirmForcedKill(const std::string&, const BannerValues&) override { return answer; }
-};
 
 using Lines = std::vector<std::string>;
 
@@ -50,7 +35,7 @@ class KillTest : public ::testing::Test {
 
     TestDirectory dir;
     ProcessComponent processes;
-    ScriptedQuestions questions;
+    AnsweringQuestions questions;
     RecordingLog log;
 };
 
@@ -108,9 +93,10 @@ TEST_F(KillTest, ResolutionIgnoresCaseAndKeepsTwentyFiveInstances) {
 TEST_F(KillTest, CancelledCriticalQuestionLeavesTheTargetAndTheLogAlone) {
     RunningProcess helper(dir.CopyFromBin("qw_closer.exe", "svchost.exe"));
     helper.WaitForWindow();
-    questions.answer = false;
+    questions.criticalAnswer = questions.forcedAnswer = false;
     EXPECT_EQ(KillByName("SVCHOST.exe"), 0);
-    EXPECT_EQ(questions.critical, 1);
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].substr(0, 9), "critical ");
     EXPECT_TRUE(log.lines.empty());
     EXPECT_TRUE(helper.IsRunning());
 }

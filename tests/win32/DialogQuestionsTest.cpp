@@ -1,0 +1,76 @@
+// The kill's questions asked through the real dialogs: a thread of its own
+// answers the warning as a user would.
+
+#include "DrivenDialog.h"
+#include "KillDoubles.h"
+
+#include "platform/ModuleDirectory.h"
+#include "process/CriticalProcessDialog.h"
+#include "process/CriticalTexts.h"
+#include "process/DialogQuestions.h"
+#include "process/ProcessComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct HeadingSearch {
+    int id;
+    const std::string& text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchHeading(HWND window, LPARAM param) {
+    auto& search = *reinterpret_cast<HeadingSearch*>(param);
+    if (IsWindowVisible(window) && WindowText(GetDlgItem(window, search.id)) == search.text)
+        search.found = window;
+    return search.found == nullptr;
+}
+
+// The visible dialog of the thread that shows the heading.
+HWND DialogWithHeading(DWORD thread, int headingId, const std::string& heading) {
+    HeadingSearch search{headingId, heading};
+    EnumThreadWindows(thread, MatchHeading, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndTheLogEmpty) {
+    TestDirectory dir;
+    MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
+    RunningProcess helper(dir.CopyFromBin("qw_closer.exe", "svchost.exe"));
+    helper.WaitForWindow();
+    ProcessComponent processes;
+    processes.Batch().AddTarget(u"svchost.exe", u"", static_cast<int32_t>(helper.Id()));
+    DialogQuestions questions(dir.Path());
+    RecordingLog log;
+    std::string explanation;
+    int ended = -1;
+    {
+        const DWORD thread = GetCurrentThreadId();
+        Driver driver(
+            [&] {
+                return DialogWithHeading(thread, CriticalProcessDialog::kHeading,
+                                         criticaltext::kServiceHostHeading);
+            },
+            [&](HWND d) {
+                explanation = ItemText(d, CriticalProcessDialog::kExplanation);
+                PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+            });
+        ended = processes.KillTargets(true, false, questions, log);
+    }
+    EXPECT_EQ(ended, 0);
+    EXPECT_NE(explanation.find("List of Services Linked to svchost.exe with Id " +
+                               std::to_string(helper.Id()) + " \r\n"),
+              std::string::npos)
+        << explanation;
+    EXPECT_EQ(log.lines, Lines{});
+    Sleep(300);
+    EXPECT_TRUE(helper.IsRunning());
+}
+
+} // namespace
