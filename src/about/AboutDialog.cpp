@@ -3,6 +3,8 @@
 #include "about/CreditsDialog.h"
 #include "appearance/PictureFit.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowRect.h"
+#include "res/ResourceIds.h"
 #include "update/UpdateDialog.h"
 
 #include <winsock2.h>
@@ -17,9 +19,6 @@ constexpr int kContactsFrame = 1029;
 // The template's own texts: author, copyright, the two link labels, the disclaimer.
 constexpr int kTemplateTexts[] = {1023, 1024, 1025, 1026, 1012};
 constexpr int kPicture = 140;
-constexpr int kEmblemIcon = 153;
-constexpr int kOkIcon = 163;
-constexpr int kCreditsIcon = 164;
 constexpr char kContact[] = "quellwarden@velmor.example";
 constexpr char kWebSiteAddress[] = "http://www.velmor.example";
 
@@ -56,10 +55,10 @@ SessionInfo GatherSessionInfo() {
 BOOL AboutDialog::OnInitDialog() {
     BannerDialog::OnInitDialog();
     emblem_.SubclassItem(Handle(), kEmblem);
-    emblem_.SetIcon(kEmblemIcon, 0, {32, 32});
+    emblem_.SetIcon(IDI_KILL, 0, {32, 32});
     emblem_.SetTransparent(true);
-    StyleButton(buttons_[0], IDOK, kOkIcon);
-    StyleButton(buttons_[1], kCredits, kCreditsIcon);
+    StyleButton(buttons_[0], IDOK, IDI_OK);
+    StyleButton(buttons_[1], kCredits, IDI_CREDITS);
     StyleButton(buttons_[2], kCheckUpdate);
     AttachBanner();
     ApplyDialogBackground();
@@ -84,8 +83,7 @@ BOOL AboutDialog::OnInitDialog() {
     links_[1].SetTarget(kWebSiteAddress);
     links_[1].SubclassItem(Handle(), kWebSite);
 
-    GetWindowRect(Item(kPictureArea), &pictureRect_);
-    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&pictureRect_), 2);
+    pictureRect_ = RectInParent(Item(kPictureArea), Handle());
     picture_.Load(kPicture, "IDR_IMG", kPictureFit);
 
     SetDlgItemTextA(Handle(), kLoginName, ("Login Name: " + session.loginName).c_str());
