@@ -48,7 +48,8 @@ std::string LinkLine(const char* address) {
 }
 
 std::string Picture(int id) {
-    return "<img src='#" + std::to_string(id) + "'>";
+    // Appended, not prefixed: GCC 12 warns falsely on a literal put before a temporary string.
+    return std::string("<img src='#").append(std::to_string(id)).append("'>");
 }
 
 } // namespace

@@ -87,8 +87,9 @@ TEST_F(ScanListFileTest, DamagedFilesAreReportedByNameAndLeftAsTheyWere) {
         EXPECT_EQ(outcome.list, c.list);
         ASSERT_EQ(outcome.messages.size(), 1u);
         EXPECT_NE(outcome.messages[0].find(c.message), std::string::npos) << outcome.messages[0];
-        if (c.list == cleared && c.file != foreign)
+        if (c.list == cleared && c.file != foreign) {
             EXPECT_NE(outcome.messages[0].find(path), std::string::npos) << outcome.messages[0];
+        }
         EXPECT_EQ(ReadFileBytes(path), c.file);
     }
 }
