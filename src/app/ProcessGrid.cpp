@@ -5,10 +5,9 @@
 #include "platform/WaitCursor.h"
 #include "process/ProcessSnapshot.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -16,7 +15,6 @@ namespace {
 constexpr int kColumns = ProcessGrid::kColumns;
 constexpr const char* kColumnTitles[kColumns] = {"Icon", "Process Name", "Process Id",
                                                  "Path", "Handle Count", "Thread Count"};
-constexpr int kCellChars = 1024;
 constexpr int kIconSize = 32;
 constexpr int kCellMargin = 12; // the list view's padding around a cell's content
 
@@ -53,18 +51,22 @@ std::array<std::string, kColumns> CellsOf(const ProcessEntry& entry) {
             ToAnsi(entry.path), Decimal(entry.handleCount), Decimal(entry.threadCount)};
 }
 
-void SetCell(HWND grid, int row, int column, const std::string& text) {
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = const_cast<char*>(text.c_str());
-    SendMessageA(grid, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-}
-
 } // namespace
 
 ProcessGrid::ProcessGrid(HWND listView, HICON defaultIcon)
-    : grid_(listView), defaultIcon_(defaultIcon) {
+    : list_(listView), defaultIcon_(defaultIcon), icons_(listView, kIconsArrived) {
     Subclass(listView);
+}
+
+LRESULT ProcessGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kIconsArrived) {
+        TakeIcons();
+        return 0;
+    }
+    // No icon can reach the grid any more: the worker goes with the window.
+    if (message == WM_DESTROY)
+        icons_.Stop();
+    return Control::OnMessage(message, wParam, lParam);
 }
 
 bool ProcessGrid::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
@@ -77,44 +79,30 @@ bool ProcessGrid::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& resu
     LVITEMA& asked = reinterpret_cast<NMLVDISPINFOA&>(header).item;
     if (!(asked.mask & LVIF_IMAGE) || asked.iSubItem != 0)
         return false;
-    LVITEMA item{};
-    item.mask = LVIF_PARAM;
-    item.iItem = asked.iItem;
-    SendMessageA(grid_, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    const auto row = rows_.find(item.lParam);
-    asked.iImage = row == rows_.end() ? -1 : ImageFor(row->second.entry);
-    asked.mask |= LVIF_DI_SETITEM; // asked once per row
+    const auto row = rows_.find(list_.Data(asked.iItem));
+    const std::optional<int> image = row == rows_.end() ? -1 : ImageFor(row->second.entry);
+    asked.iImage = image.value_or(-1);
+    // Kept once known; a row whose icon is on its way asks again when it is redrawn.
+    if (image)
+        asked.mask |= LVIF_DI_SETITEM;
     result = 0;
     return true;
 }
 
 void ProcessGrid::Setup(int fontWeight, int fontScale, COLORREF textColour) {
     // Transparent, so the background image shows behind the rows.
-    SendMessageA(grid_, LVM_SETBKCOLOR, 0, CLR_NONE);
-    SendMessageA(grid_, LVM_SETTEXTBKCOLOR, 0, CLR_NONE);
-
-    for (int i = 0; i < kColumns; ++i) {
-        LVCOLUMNA column{};
-        column.mask = LVCF_FMT | LVCF_TEXT;
-        column.fmt = LVCFMT_LEFT;
-        column.pszText = const_cast<char*>(kColumnTitles[i]);
-        SendMessageA(grid_, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
-    }
+    list_.SetBackground(CLR_NONE);
+    for (int i = 0; i < kColumns; ++i)
+        list_.InsertColumn(i, kColumnTitles[i]);
     SizeColumns();
-    SendMessageA(grid_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
+    list_.SetExtendedStyle(LVS_EX_FULLROWSELECT);
 
-    baseFontHeight_ = CurrentFont(grid_).lfHeight;
+    baseFontHeight_ = CurrentFont(list_.Window()).lfHeight;
     SetFontMetrics(fontWeight, fontScale);
     SetTextColour(textColour);
 
     processImages_.Reset(ImageList_Create(kIconSize, kIconSize, ILC_COLOR32, 100, 10));
-    // One list serves as both the normal and the small list, and it is ours:
-    // the grid must not destroy it (twice) when it goes.
-    SetWindowLongPtrA(grid_, GWL_STYLE, GetWindowLongPtrA(grid_, GWL_STYLE) | LVS_SHAREIMAGELISTS);
-    SendMessageA(grid_, LVM_SETIMAGELIST, LVSIL_NORMAL,
-                 reinterpret_cast<LPARAM>(processImages_.Get()));
-    SendMessageA(grid_, LVM_SETIMAGELIST, LVSIL_SMALL,
-                 reinterpret_cast<LPARAM>(processImages_.Get()));
+    list_.ShareImageList(processImages_.Get());
     defaultImage_ = ImageList_ReplaceIcon(processImages_.Get(), -1, defaultIcon_);
 }
 
@@ -173,69 +161,53 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
     // repaints just itself.
     rowsChanged_ = !added.empty() || live.size() != rows_.size() || namesChanged;
     if (rowsChanged_)
-        SendMessageA(grid_, WM_SETREDRAW, FALSE, 0);
+        list_.SetRedraw(false);
 
     // From the bottom up, so that the rows still to visit keep their places.
-    for (int index = static_cast<int>(SendMessageA(grid_, LVM_GETITEMCOUNT, 0, 0)) - 1; index >= 0;
-         --index) {
-        LVITEMA item{};
-        item.mask = LVIF_PARAM;
-        item.iItem = index;
-        SendMessageA(grid_, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        if (!live.count(item.lParam)) {
-            SendMessageA(grid_, LVM_DELETEITEM, index, 0);
-            rows_.erase(item.lParam);
+    for (int index = list_.Count() - 1; index >= 0; --index) {
+        const LPARAM key = list_.Data(index);
+        if (!live.count(key)) {
+            list_.Delete(index);
+            rows_.erase(key);
             continue;
         }
-        if (const auto columns = changed.find(item.lParam); columns != changed.end()) {
-            const Row& row = rows_.at(item.lParam);
+        if (const auto columns = changed.find(key); columns != changed.end()) {
+            const Row& row = rows_.at(key);
             for (int column : columns->second) {
                 if (column == 0) {
-                    LVITEMA image{};
-                    image.mask = LVIF_IMAGE;
-                    image.iItem = index;
-                    image.iImage = I_IMAGECALLBACK;
-                    SendMessageA(grid_, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&image));
+                    list_.ResetImage(index);
                     continue;
                 }
-                SetCell(grid_, index, column, row.cells[column]);
+                list_.SetText(index, column, row.cells[column]);
                 SizeColumnIfOutgrown(column, row.cells[column]);
             }
         }
     }
     keys_ = std::move(keys);
 
+    if (!added.empty())
+        list_.Reserve(list_.Count() + static_cast<int>(added.size()));
     for (const LPARAM key : added)
         InsertRow(key, rows_.at(key));
     if (rowsChanged_)
         SizeColumns();
 
-    if (SendMessageA(grid_, LVM_GETSELECTEDCOUNT, 0, 0) > 0) {
-        LVITEMA none{};
-        none.stateMask = LVIS_SELECTED;
-        SendMessageA(grid_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
-                     reinterpret_cast<LPARAM>(&none));
-    }
+    if (list_.SelectedCount() > 0)
+        list_.ClearSelection();
     if (rowsChanged_)
-        SendMessageA(grid_, WM_SETREDRAW, TRUE, 0);
-    return static_cast<int>(SendMessageA(grid_, LVM_GETITEMCOUNT, 0, 0));
+        list_.SetRedraw(true);
+    return list_.Count();
 }
 
 void ProcessGrid::InsertRow(LPARAM key, const Row& row) {
-    LVITEMA item{};
-    item.mask = LVIF_IMAGE | LVIF_PARAM;
-    item.iItem = static_cast<int>(SendMessageA(grid_, LVM_GETITEMCOUNT, 0, 0));
-    item.iImage = I_IMAGECALLBACK;
-    item.lParam = key;
-    const int index =
-        static_cast<int>(SendMessageA(grid_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    const int index = list_.InsertCallbackImageRow(list_.Count(), key);
     if (index < 0) {
         keys_.erase({row.entry.processId, row.entry.creationTime});
         rows_.erase(key);
         return;
     }
     for (int column = 1; column < kColumns; ++column)
-        SetCell(grid_, index, column, row.cells[column]);
+        list_.SetText(index, column, row.cells[column]);
 }
 
 int ProcessGrid::RefreshList() {
@@ -257,8 +229,7 @@ void ProcessGrid::SortByColumn(int column) {
         context.rows.emplace(
             key,
             std::pair{std::string_view(row.cells[static_cast<size_t>(column)]), row.systemOrder});
-    SendMessageA(grid_, LVM_SORTITEMS, reinterpret_cast<WPARAM>(&context),
-                 reinterpret_cast<LPARAM>(CompareRows));
+    list_.Sort(CompareRows, reinterpret_cast<LPARAM>(&context));
 }
 
 void ProcessGrid::HeaderClicked(int item) {
@@ -268,33 +239,27 @@ void ProcessGrid::HeaderClicked(int item) {
 
 bool ProcessGrid::KillButtonShouldBeEnabled() const {
     std::vector<std::string> names;
-    for (int row = -1; (row = NextSelected(row)) >= 0;)
-        names.push_back(CellText(row, 1));
+    for (int row = -1; (row = list_.NextSelected(row)) >= 0;)
+        names.push_back(list_.Text(row, 1));
     return KillAllowed(names);
 }
 
 int ProcessGrid::SelectedCount() const {
-    return static_cast<int>(SendMessageA(grid_, LVM_GETSELECTEDCOUNT, 0, 0));
+    return list_.SelectedCount();
 }
 
 POINT ProcessGrid::SelectedRowMenuPoint() const {
-    RECT row{LVIR_LABEL, 0, 0, 0};
-    SendMessageA(grid_, LVM_GETITEMRECT, static_cast<WPARAM>(NextSelected(-1)),
-                 reinterpret_cast<LPARAM>(&row));
+    const RECT row = list_.LabelRect(list_.NextSelected(-1));
     POINT point{row.left, row.bottom};
-    ClientToScreen(grid_, &point);
+    ClientToScreen(list_.Window(), &point);
     return point;
 }
 
 int ProcessGrid::CollectSelection(KillBatch& batch) const {
     WaitCursor wait;
     batch.Clear();
-    for (int row = -1; (row = NextSelected(row)) >= 0;) {
-        LVITEMA item{};
-        item.mask = LVIF_PARAM;
-        item.iItem = row;
-        SendMessageA(grid_, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        const auto shown = rows_.find(item.lParam);
+    for (int row = -1; (row = list_.NextSelected(row)) >= 0;) {
+        const auto shown = rows_.find(list_.Data(row));
         if (shown == rows_.end())
             continue;
         const ProcessEntry& entry = shown->second.entry;
@@ -306,15 +271,15 @@ int ProcessGrid::CollectSelection(KillBatch& batch) const {
 }
 
 void ProcessGrid::SetTextColour(COLORREF colour) {
-    SendMessageA(grid_, LVM_SETTEXTCOLOR, 0, colour);
+    list_.SetTextColour(colour);
 }
 
 void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
-    LOGFONTA font = CurrentFont(grid_);
+    LOGFONTA font = CurrentFont(list_.Window());
     font.lfWeight = fontWeight;
     font.lfHeight = baseFontHeight_ * fontScale / 10;
     UniqueGdiObject replacement(CreateFontIndirectA(&font));
-    SendMessageA(grid_, WM_SETFONT, reinterpret_cast<WPARAM>(replacement.Get()), TRUE);
+    SendMessageA(list_.Window(), WM_SETFONT, reinterpret_cast<WPARAM>(replacement.Get()), TRUE);
     // The previous font goes only now that the grid no longer uses it.
     gridFont_ = std::move(replacement);
     for (int i = 0; i < kColumns; ++i)
@@ -324,18 +289,18 @@ void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
 void ProcessGrid::SizeColumns() {
     // The icon column holds images only: sizing it from its rows would ask
     // every row for its icon, so it is sized from the icon and its title.
-    SendMessageA(grid_, LVM_SETCOLUMNWIDTH, 0, kIconSize + kCellMargin);
+    list_.SetColumnWidth(0, kIconSize + kCellMargin);
     WidenToTitle(0);
     // Column by column: the last one fills what the others leave.
     for (int i = 1; i < kColumns; ++i) {
-        SendMessageA(grid_, LVM_SETCOLUMNWIDTH, i, LVSCW_AUTOSIZE_USEHEADER);
+        list_.SetColumnWidth(i, LVSCW_AUTOSIZE_USEHEADER);
         WidenToTitle(i);
     }
 }
 
 void ProcessGrid::WidenToTitle(int column) {
     // The header writes its titles between two margins, in its own font.
-    HWND header = reinterpret_cast<HWND>(SendMessageA(grid_, LVM_GETHEADER, 0, 0));
+    HWND header = list_.Header();
     if (!header)
         return;
     const int margins = 2 * static_cast<int>(SendMessageA(header, HDM_GETBITMAPMARGIN, 0, 0));
@@ -344,21 +309,18 @@ void ProcessGrid::WidenToTitle(int column) {
     const char* title = kColumnTitles[column];
     SIZE extent{};
     GetTextExtentPoint32A(dc.Dc(), title, lstrlenA(title), &extent);
-    if (SendMessageA(grid_, LVM_GETCOLUMNWIDTH, column, 0) < extent.cx + margins)
-        SendMessageA(grid_, LVM_SETCOLUMNWIDTH, column, extent.cx + margins);
+    if (list_.ColumnWidth(column) < extent.cx + margins)
+        list_.SetColumnWidth(column, extent.cx + margins);
 }
 
 void ProcessGrid::SizeColumnIfOutgrown(int column, const std::string& text) {
-    const auto width = static_cast<int>(
-        SendMessageA(grid_, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
-    if (width + kCellMargin >
-        static_cast<int>(SendMessageA(grid_, LVM_GETCOLUMNWIDTH, column, 0))) {
-        SendMessageA(grid_, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
+    if (list_.TextWidth(text) + kCellMargin > list_.ColumnWidth(column)) {
+        list_.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
         WidenToTitle(column);
     }
 }
 
-int ProcessGrid::ImageFor(const ProcessEntry& entry) {
+std::optional<int> ProcessGrid::ImageFor(const ProcessEntry& entry) {
     switch (entry.icon) {
     case ProcessEntry::Icon::None:
         return -1;
@@ -369,27 +331,27 @@ int ProcessGrid::ImageFor(const ProcessEntry& entry) {
     }
     if (const auto known = imagesByPath_.find(entry.path); known != imagesByPath_.end())
         return known->second;
-    int image = defaultImage_;
-    SHFILEINFOW info{};
-    // The handle means nothing when the call fails: it may hold garbage then.
-    if (SHGetFileInfoW(AsWide(entry.path), 0, &info, sizeof info, SHGFI_ICON) && info.hIcon) {
-        UniqueIcon icon(info.hIcon);
-        image = ImageList_ReplaceIcon(processImages_.Get(), -1, icon.Get());
+    if (iconsAsked_.insert(entry.path).second)
+        icons_.Request(entry.path);
+    return std::nullopt;
+}
+
+void ProcessGrid::TakeIcons() {
+    std::set<std::u16string> arrived;
+    for (ShellIconFetcher::Answer& answer : icons_.TakeAnswers()) {
+        // The image list keeps its own copy of the icon, which goes with the answer.
+        const int image = answer.icon
+                              ? ImageList_ReplaceIcon(processImages_.Get(), -1, answer.icon.Get())
+                              : defaultImage_;
+        imagesByPath_.emplace(answer.path, image < 0 ? defaultImage_ : image);
+        iconsAsked_.erase(answer.path);
+        arrived.insert(std::move(answer.path));
     }
-    imagesByPath_.emplace(entry.path, image);
-    return image;
-}
-
-int ProcessGrid::NextSelected(int row) const {
-    return static_cast<int>(SendMessageA(grid_, LVM_GETNEXTITEM, row, LVNI_SELECTED));
-}
-
-std::string ProcessGrid::CellText(int row, int column) const {
-    char text[kCellChars] = {};
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = kCellChars;
-    SendMessageA(grid_, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-    return text;
+    // Only rows on view have been asked and not answered.
+    const int last = std::min(list_.Count(), list_.TopRow() + list_.RowsPerPage() + 1);
+    for (int index = list_.TopRow(); index < last; ++index) {
+        const auto row = rows_.find(list_.Data(index));
+        if (row != rows_.end() && arrived.count(row->second.entry.path))
+            list_.RedrawRows(index, index);
+    }
 }

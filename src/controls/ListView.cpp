@@ -1,0 +1,86 @@
+#include "controls/ListView.h"
+
+#include <vector>
+
+int ListView::InsertCallbackImageRow(int index, LPARAM data) {
+    LVITEMA item{};
+    item.mask = LVIF_IMAGE | LVIF_PARAM;
+    item.iItem = index;
+    item.iImage = I_IMAGECALLBACK;
+    item.lParam = data;
+    return static_cast<int>(
+        SendMessageA(window_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
+LPARAM ListView::Data(int row) const {
+    LVITEMA item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = row;
+    SendMessageA(window_, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    return item.lParam;
+}
+
+void ListView::ResetImage(int row) {
+    LVITEMA item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = row;
+    item.iImage = I_IMAGECALLBACK;
+    SendMessageA(window_, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+void ListView::SetText(int row, int column, const std::string& text) {
+    LVITEMA item{};
+    item.iSubItem = column;
+    item.pszText = const_cast<char*>(text.c_str());
+    SendMessageA(window_, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+}
+
+std::string ListView::Text(int row, int column) const {
+    // Grows until the text fits: the answer is the length copied, so a full
+    // buffer may mean a longer text.
+    std::vector<char> text(256);
+    for (;;) {
+        LVITEMA item{};
+        item.iSubItem = column;
+        item.pszText = text.data();
+        item.cchTextMax = static_cast<int>(text.size());
+        const auto length = static_cast<size_t>(
+            SendMessageA(window_, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item)));
+        if (length + 1 < text.size())
+            return std::string(text.data(), length);
+        text.resize(text.size() * 2);
+    }
+}
+
+RECT ListView::LabelRect(int row) const {
+    RECT rect{LVIR_LABEL, 0, 0, 0};
+    SendMessageA(window_, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&rect));
+    return rect;
+}
+
+void ListView::InsertColumn(int column, const char* title) {
+    LVCOLUMNA item{};
+    item.mask = LVCF_FMT | LVCF_TEXT;
+    item.fmt = LVCFMT_LEFT;
+    item.pszText = const_cast<char*>(title);
+    SendMessageA(window_, LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&item));
+}
+
+int ListView::TextWidth(const std::string& text) const {
+    return static_cast<int>(
+        SendMessageA(window_, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
+}
+
+void ListView::ShareImageList(HIMAGELIST images) {
+    // Shared: the list view must not destroy it (twice) when it goes.
+    SetWindowLongPtrA(window_, GWL_STYLE,
+                      GetWindowLongPtrA(window_, GWL_STYLE) | LVS_SHAREIMAGELISTS);
+    ListView_SetImageList(window_, images, LVSIL_NORMAL);
+    ListView_SetImageList(window_, images, LVSIL_SMALL);
+}
+
+void ListView::SetBackground(COLORREF colour) {
+    ListView_SetBkColor(window_, colour);
+    ListView_SetTextBkColor(window_, colour);
+}
