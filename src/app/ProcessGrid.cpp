@@ -51,6 +51,30 @@ std::array<std::string, kColumns> CellsOf(const ProcessEntry& entry) {
             ToAnsi(entry.path), Decimal(entry.handleCount), Decimal(entry.threadCount)};
 }
 
+// Text widths in the list view's font, on one device context: the list view
+// itself would take one for every cell.
+class TextMeter {
+  public:
+    explicit TextMeter(HWND listView)
+        : dc_(listView),
+          font_(dc_.Dc(), reinterpret_cast<HGDIOBJ>(SendMessageA(listView, WM_GETFONT, 0, 0))) {}
+    int Width(const std::string& text) const {
+        SIZE extent{};
+        GetTextExtentPoint32A(dc_.Dc(), text.c_str(), static_cast<int>(text.size()), &extent);
+        return extent.cx;
+    }
+    std::array<int, kColumns> Widths(const std::array<std::string, kColumns>& cells) const {
+        std::array<int, kColumns> widths{}; // the icon column has no text
+        for (size_t column = 1; column < cells.size(); ++column)
+            widths[column] = Width(cells[column]);
+        return widths;
+    }
+
+  private:
+    WindowDc dc_;
+    SelectionScope font_;
+};
+
 } // namespace
 
 ProcessGrid::ProcessGrid(HWND listView, HICON defaultIcon)
@@ -123,13 +147,16 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
     std::vector<LPARAM> added;
     std::map<Identity, LPARAM> keys;
     bool namesChanged = false;
+    const TextMeter meter(list_.Window());
     for (size_t place = 0; place < snapshot.size(); ++place) {
         const ProcessEntry& entry = snapshot[place];
         const Identity identity{entry.processId, entry.creationTime};
         const auto known = keys_.find(identity);
         if (known == keys_.end() || keys.count(identity)) {
             const LPARAM key = nextKey_++;
-            rows_[key] = Row{entry, CellsOf(entry), place};
+            auto cells = CellsOf(entry);
+            const auto widths = meter.Widths(cells);
+            rows_[key] = Row{entry, std::move(cells), widths, place};
             keys.emplace(identity, key);
             added.push_back(key);
             continue;
@@ -145,8 +172,10 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
                 columns.push_back(0);
             namesChanged = namesChanged || entry.name != row.entry.name;
             for (int column = 1; column < kColumns; ++column) {
-                if (cells[column] != row.cells[column])
+                if (cells[column] != row.cells[column]) {
                     columns.push_back(column);
+                    row.widths[column] = meter.Width(cells[column]);
+                }
             }
             row.entry = entry;
             row.cells = cells;
@@ -179,7 +208,8 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
                     continue;
                 }
                 list_.SetText(index, column, row.cells[column]);
-                SizeColumnIfOutgrown(column, row.cells[column]);
+                if (row.widths[column] + kCellMargin > list_.ColumnWidth(column))
+                    SizeColumn(column);
             }
         }
     }
@@ -282,6 +312,9 @@ void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
     SendMessageA(list_.Window(), WM_SETFONT, reinterpret_cast<WPARAM>(replacement.Get()), TRUE);
     // The previous font goes only now that the grid no longer uses it.
     gridFont_ = std::move(replacement);
+    const TextMeter meter(list_.Window());
+    for (auto& [key, row] : rows_)
+        row.widths = meter.Widths(row.cells);
     for (int i = 0; i < kColumns; ++i)
         WidenToTitle(i);
 }
@@ -291,11 +324,28 @@ void ProcessGrid::SizeColumns() {
     // every row for its icon, so it is sized from the icon and its title.
     list_.SetColumnWidth(0, kIconSize + kCellMargin);
     WidenToTitle(0);
-    // Column by column: the last one fills what the others leave.
-    for (int i = 1; i < kColumns; ++i) {
-        list_.SetColumnWidth(i, LVSCW_AUTOSIZE_USEHEADER);
-        WidenToTitle(i);
+    // In order: the last one fills what the others leave.
+    for (int i = 1; i < kColumns; ++i)
+        SizeColumn(i);
+}
+
+void ProcessGrid::SizeColumn(int column) {
+    // As wide as its widest cell and its title; the last one also fills what
+    // the others leave.
+    int width = 0;
+    if (column == kColumns - 1) {
+        RECT client{};
+        GetClientRect(list_.Window(), &client);
+        width = client.right;
+        for (int left = 0; left < column; ++left)
+            width -= list_.ColumnWidth(left);
+    } else {
+        for (const auto& [key, row] : rows_)
+            width = std::max(width, row.widths[static_cast<size_t>(column)]);
+        width += kCellMargin;
     }
+    list_.SetColumnWidth(column, width);
+    WidenToTitle(column);
 }
 
 void ProcessGrid::WidenToTitle(int column) {
@@ -311,13 +361,6 @@ void ProcessGrid::WidenToTitle(int column) {
     GetTextExtentPoint32A(dc.Dc(), title, lstrlenA(title), &extent);
     if (list_.ColumnWidth(column) < extent.cx + margins)
         list_.SetColumnWidth(column, extent.cx + margins);
-}
-
-void ProcessGrid::SizeColumnIfOutgrown(int column, const std::string& text) {
-    if (list_.TextWidth(text) + kCellMargin > list_.ColumnWidth(column)) {
-        list_.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
-        WidenToTitle(column);
-    }
 }
 
 std::optional<int> ProcessGrid::ImageFor(const ProcessEntry& entry) {

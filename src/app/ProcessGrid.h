@@ -87,12 +87,14 @@ class ProcessGrid : public Control {
     struct Row {
         ProcessEntry entry;
         std::array<std::string, kColumns> cells;
-        size_t systemOrder = 0; // place in the last pass; breaks ties when sorting
+        std::array<int, kColumns> widths; // of the cells' texts, measured once
+        size_t systemOrder = 0;           // place in the last pass; breaks ties when sorting
     };
     using Identity = std::pair<uint32_t, uint64_t>; // id and start time
 
     void SizeColumns();
-    void SizeColumnIfOutgrown(int column, const std::string& text);
+    // From the widths the rows hold: no cell is measured again.
+    void SizeColumn(int column);
     // A column is never narrower than its title.
     void WidenToTitle(int column);
     // The image of a row (-1: none), nothing while the shell's icon is on its

@@ -67,11 +67,6 @@ void ListView::InsertColumn(int column, const char* title) {
     SendMessageA(window_, LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&item));
 }
 
-int ListView::TextWidth(const std::string& text) const {
-    return static_cast<int>(
-        SendMessageA(window_, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
-}
-
 void ListView::ShareImageList(HIMAGELIST images) {
     // Shared: the list view must not destroy it (twice) when it goes.
     SetWindowLongPtrA(window_, GWL_STYLE,

@@ -43,7 +43,6 @@ class ListView {
     void InsertColumn(int column, const char* title);
     int ColumnWidth(int column) const { return ListView_GetColumnWidth(window_, column); }
     void SetColumnWidth(int column, int width) { ListView_SetColumnWidth(window_, column, width); }
-    int TextWidth(const std::string& text) const;
 
     // One list for both the normal and the small icons; it stays the caller's.
     void ShareImageList(HIMAGELIST images);
