@@ -97,18 +97,31 @@ bool ProcessGrid::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& resu
     if (message != WM_NOTIFY)
         return false;
     auto& header = *reinterpret_cast<NMHDR*>(lParam);
-    if (header.code != LVN_GETDISPINFOA && header.code != LVN_GETDISPINFOW)
+    const bool wide = header.code == LVN_GETDISPINFOW;
+    if (!wide && header.code != LVN_GETDISPINFOA)
         return false;
-    // The two forms differ only in the text, which the grid holds itself.
+    // The two forms differ only in the text's characters.
     LVITEMA& asked = reinterpret_cast<NMLVDISPINFOA&>(header).item;
-    if (!(asked.mask & LVIF_IMAGE) || asked.iSubItem != 0)
+    if (asked.iSubItem < 0 || asked.iSubItem >= kColumns)
         return false;
     const auto row = rows_.find(list_.Data(asked.iItem));
-    const std::optional<int> image = row == rows_.end() ? -1 : ImageFor(row->second.entry);
-    asked.iImage = image.value_or(-1);
-    // Kept once known; a row whose icon is on its way asks again when it is redrawn.
-    if (image)
-        asked.mask |= LVIF_DI_SETITEM;
+    if ((asked.mask & LVIF_TEXT) && asked.pszText && asked.cchTextMax > 0) {
+        const std::string& text = row == rows_.end()
+                                      ? std::string()
+                                      : row->second.cells[static_cast<size_t>(asked.iSubItem)];
+        if (wide)
+            lstrcpynW(reinterpret_cast<wchar_t*>(asked.pszText), AsWide(FromAnsi(text)),
+                      asked.cchTextMax);
+        else
+            lstrcpynA(asked.pszText, text.c_str(), asked.cchTextMax);
+    }
+    if ((asked.mask & LVIF_IMAGE) && asked.iSubItem == 0) {
+        const std::optional<int> image = row == rows_.end() ? -1 : ImageFor(row->second.entry);
+        asked.iImage = image.value_or(-1);
+        // Kept once known; a row whose icon is on its way asks again when it is redrawn.
+        if (image)
+            asked.mask |= LVIF_DI_SETITEM;
+    }
     result = 0;
     return true;
 }
@@ -203,14 +216,14 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
         if (const auto columns = changed.find(key); columns != changed.end()) {
             const Row& row = rows_.at(key);
             for (int column : columns->second) {
-                if (column == 0) {
+                if (column == 0)
                     list_.ResetImage(index);
-                    continue;
-                }
-                list_.SetText(index, column, row.cells[column]);
-                if (row.widths[column] + kCellMargin > list_.ColumnWidth(column))
+                else if (row.widths[column] + kCellMargin > list_.ColumnWidth(column))
                     SizeColumn(column);
             }
+            // The texts are asked of the grid whenever the row is drawn.
+            if (!rowsChanged_)
+                list_.RedrawRows(index, index);
         }
     }
     keys_ = std::move(keys);
@@ -230,14 +243,10 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
 }
 
 void ProcessGrid::InsertRow(LPARAM key, const Row& row) {
-    const int index = list_.InsertCallbackImageRow(list_.Count(), key);
-    if (index < 0) {
+    if (list_.InsertCallbackRow(list_.Count(), key) < 0) {
         keys_.erase({row.entry.processId, row.entry.creationTime});
         rows_.erase(key);
-        return;
     }
-    for (int column = 1; column < kColumns; ++column)
-        list_.SetText(index, column, row.cells[column]);
 }
 
 int ProcessGrid::RefreshList() {
@@ -269,8 +278,10 @@ void ProcessGrid::HeaderClicked(int item) {
 
 bool ProcessGrid::KillButtonShouldBeEnabled() const {
     std::vector<std::string> names;
-    for (int row = -1; (row = list_.NextSelected(row)) >= 0;)
-        names.push_back(list_.Text(row, 1));
+    for (int row = -1; (row = list_.NextSelected(row)) >= 0;) {
+        if (const auto shown = rows_.find(list_.Data(row)); shown != rows_.end())
+            names.push_back(shown->second.cells[1]);
+    }
     return KillAllowed(names);
 }
 

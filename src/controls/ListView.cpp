@@ -1,10 +1,9 @@
 #include "controls/ListView.h"
 
-#include <vector>
-
-int ListView::InsertCallbackImageRow(int index, LPARAM data) {
+int ListView::InsertCallbackRow(int index, LPARAM data) {
     LVITEMA item{};
-    item.mask = LVIF_IMAGE | LVIF_PARAM;
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    item.pszText = LPSTR_TEXTCALLBACKA;
     item.iItem = index;
     item.iImage = I_IMAGECALLBACK;
     item.lParam = data;
@@ -26,30 +25,6 @@ void ListView::ResetImage(int row) {
     item.iItem = row;
     item.iImage = I_IMAGECALLBACK;
     SendMessageA(window_, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-}
-
-void ListView::SetText(int row, int column, const std::string& text) {
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = const_cast<char*>(text.c_str());
-    SendMessageA(window_, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-}
-
-std::string ListView::Text(int row, int column) const {
-    // Grows until the text fits: the answer is the length copied, so a full
-    // buffer may mean a longer text.
-    std::vector<char> text(256);
-    for (;;) {
-        LVITEMA item{};
-        item.iSubItem = column;
-        item.pszText = text.data();
-        item.cchTextMax = static_cast<int>(text.size());
-        const auto length = static_cast<size_t>(
-            SendMessageA(window_, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item)));
-        if (length + 1 < text.size())
-            return std::string(text.data(), length);
-        text.resize(text.size() * 2);
-    }
 }
 
 RECT ListView::LabelRect(int row) const {

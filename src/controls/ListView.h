@@ -1,12 +1,11 @@
 #pragma once
 // Typed calls on a report-mode list view, in place of raw messages: rows with
-// an item datum and texts, selection, columns and the image list.
+// an item datum whose texts and images the parent gives, selection, columns
+// and the image list.
 
 #include "platform/Win32.h"
 
 #include <commctrl.h>
-
-#include <string>
 
 class ListView {
   public:
@@ -18,14 +17,13 @@ class ListView {
     int Count() const { return ListView_GetItemCount(window_); }
     // Makes room for rows beforehand, so a long fill does not grow the list piecemeal.
     void Reserve(int rows) { ListView_SetItemCountEx(window_, rows, LVSICF_NOINVALIDATEALL); }
-    // A row with the datum and its image asked from the parent; its index, -1 when it failed.
-    int InsertCallbackImageRow(int index, LPARAM data);
+    // A row with the datum whose texts and image are asked of the parent
+    // (LVN_GETDISPINFO); its index, -1 when it failed.
+    int InsertCallbackRow(int index, LPARAM data);
     void Delete(int row) { ListView_DeleteItem(window_, row); }
     LPARAM Data(int row) const;
     // The row's image is asked from the parent again.
     void ResetImage(int row);
-    void SetText(int row, int column, const std::string& text);
-    std::string Text(int row, int column) const;
     void RedrawRows(int first, int last) { ListView_RedrawItems(window_, first, last); }
     int TopRow() const { return ListView_GetTopIndex(window_); }
     int RowsPerPage() const { return ListView_GetCountPerPage(window_); }
