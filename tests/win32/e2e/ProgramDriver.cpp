@@ -98,6 +98,10 @@ RECT RemoteListView::RowRect(int row) const {
     SendMessageA(listView_, LVM_GETITEMRECT, static_cast<WPARAM>(row),
                  reinterpret_cast<LPARAM>(remote_));
     ReadProcessMemory(process_.Get(), remote_, &rect, sizeof rect, nullptr);
+    // Wide columns run a row past the right edge: clicks go to the part that shows.
+    RECT client{};
+    GetClientRect(listView_, &client);
+    IntersectRect(&rect, &rect, &client);
     MapWindowPoints(listView_, nullptr, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
 }

@@ -29,7 +29,7 @@ class RemoteListView {
     std::string Cell(int row, int column) const;
     // The row whose cell in column holds text, or -1.
     int FindRow(int column, const std::string& text) const;
-    // The row's rectangle in screen coordinates.
+    // The shown part of the row, in screen coordinates.
     RECT RowRect(int row) const;
     // Makes row the one selected row, as the program's own code would.
     void Select(int row) const;
