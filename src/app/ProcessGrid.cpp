@@ -24,9 +24,9 @@ std::string Decimal(uint32_t value) {
     return text;
 }
 
-LOGFONTA CurrentFont(HWND window) {
+LOGFONTA FontOf(const ListView& list) {
     LOGFONTA font{};
-    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    GetObjectA(list.Font(), sizeof font, &font);
     return font;
 }
 
@@ -55,9 +55,7 @@ std::array<std::string, kColumns> CellsOf(const ProcessEntry& entry) {
 // itself would take one for every cell.
 class TextMeter {
   public:
-    explicit TextMeter(HWND listView)
-        : dc_(listView),
-          font_(dc_.Dc(), reinterpret_cast<HGDIOBJ>(SendMessageA(listView, WM_GETFONT, 0, 0))) {}
+    explicit TextMeter(const ListView& list) : dc_(list.Window()), font_(dc_.Dc(), list.Font()) {}
     int Width(const std::string& text) const {
         SIZE extent{};
         GetTextExtentPoint32A(dc_.Dc(), text.c_str(), static_cast<int>(text.size()), &extent);
@@ -134,7 +132,7 @@ void ProcessGrid::Setup(int fontWeight, int fontScale, COLORREF textColour) {
     SizeColumns();
     list_.SetExtendedStyle(LVS_EX_FULLROWSELECT);
 
-    baseFontHeight_ = CurrentFont(list_.Window()).lfHeight;
+    baseFontHeight_ = FontOf(list_).lfHeight;
     SetFontMetrics(fontWeight, fontScale);
     SetTextColour(textColour);
 
@@ -160,7 +158,7 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
     std::vector<LPARAM> added;
     std::map<Identity, LPARAM> keys;
     bool namesChanged = false;
-    const TextMeter meter(list_.Window());
+    const TextMeter meter(list_);
     for (size_t place = 0; place < snapshot.size(); ++place) {
         const ProcessEntry& entry = snapshot[place];
         const Identity identity{entry.processId, entry.creationTime};
@@ -316,14 +314,14 @@ void ProcessGrid::SetTextColour(COLORREF colour) {
 }
 
 void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
-    LOGFONTA font = CurrentFont(list_.Window());
+    LOGFONTA font = FontOf(list_);
     font.lfWeight = fontWeight;
     font.lfHeight = baseFontHeight_ * fontScale / 10;
     UniqueGdiObject replacement(CreateFontIndirectA(&font));
-    SendMessageA(list_.Window(), WM_SETFONT, reinterpret_cast<WPARAM>(replacement.Get()), TRUE);
+    list_.SetFont(static_cast<HFONT>(replacement.Get()));
     // The previous font goes only now that the grid no longer uses it.
     gridFont_ = std::move(replacement);
-    const TextMeter meter(list_.Window());
+    const TextMeter meter(list_);
     for (auto& [key, row] : rows_)
         row.widths = meter.Widths(row.cells);
     for (int i = 0; i < kColumns; ++i)
@@ -360,18 +358,9 @@ void ProcessGrid::SizeColumn(int column) {
 }
 
 void ProcessGrid::WidenToTitle(int column) {
-    // The header writes its titles between two margins, in its own font.
-    HWND header = list_.Header();
-    if (!header)
-        return;
-    const int margins = 2 * static_cast<int>(SendMessageA(header, HDM_GETBITMAPMARGIN, 0, 0));
-    WindowDc dc(header);
-    SelectionScope font(dc.Dc(), reinterpret_cast<HGDIOBJ>(SendMessageA(header, WM_GETFONT, 0, 0)));
-    const char* title = kColumnTitles[column];
-    SIZE extent{};
-    GetTextExtentPoint32A(dc.Dc(), title, lstrlenA(title), &extent);
-    if (list_.ColumnWidth(column) < extent.cx + margins)
-        list_.SetColumnWidth(column, extent.cx + margins);
+    const int title = list_.TitleWidth(kColumnTitles[column]);
+    if (list_.ColumnWidth(column) < title)
+        list_.SetColumnWidth(column, title);
 }
 
 std::optional<int> ProcessGrid::ImageFor(const ProcessEntry& entry) {

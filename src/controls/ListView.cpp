@@ -1,5 +1,7 @@
 #include "controls/ListView.h"
 
+#include "platform/Gdi.h"
+
 int ListView::InsertCallbackRow(int index, LPARAM data) {
     LVITEMA item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
@@ -40,6 +42,19 @@ void ListView::InsertColumn(int column, const char* title) {
     item.fmt = LVCFMT_LEFT;
     item.pszText = const_cast<char*>(title);
     SendMessageA(window_, LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&item));
+}
+
+int ListView::TitleWidth(const char* title) const {
+    // The header writes its titles between two margins, in its own font.
+    HWND header = ListView_GetHeader(window_);
+    if (!header)
+        return 0;
+    const int margins = 2 * static_cast<int>(SendMessageA(header, HDM_GETBITMAPMARGIN, 0, 0));
+    WindowDc dc(header);
+    SelectionScope font(dc.Dc(), reinterpret_cast<HGDIOBJ>(SendMessageA(header, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32A(dc.Dc(), title, lstrlenA(title), &extent);
+    return extent.cx + margins;
 }
 
 void ListView::ShareImageList(HIMAGELIST images) {

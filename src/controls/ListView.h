@@ -12,7 +12,11 @@ class ListView {
     explicit ListView(HWND window) : window_(window) {}
 
     HWND Window() const { return window_; }
-    HWND Header() const { return ListView_GetHeader(window_); }
+    HFONT Font() const { return reinterpret_cast<HFONT>(SendMessageA(window_, WM_GETFONT, 0, 0)); }
+    // The font stays the caller's.
+    void SetFont(HFONT font) {
+        SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
 
     int Count() const { return ListView_GetItemCount(window_); }
     // Makes room for rows beforehand, so a long fill does not grow the list piecemeal.
@@ -39,6 +43,8 @@ class ListView {
     void ClearSelection() { ListView_SetItemState(window_, -1, 0, LVIS_SELECTED); }
 
     void InsertColumn(int column, const char* title);
+    // The width the header needs for a column title; 0 without a header.
+    int TitleWidth(const char* title) const;
     int ColumnWidth(int column) const { return ListView_GetColumnWidth(window_, column); }
     void SetColumnWidth(int column, int width) { ListView_SetColumnWidth(window_, column, width); }
 

@@ -203,10 +203,16 @@ TEST_F(ProcessGridTest, ListsAHelperWithItsIdThreadsPathAndIcon) {
     const int held = ImageList_GetImageCount(images);
     EXPECT_LE(held, static_cast<int>(1 + paths.size()));
 
-    // The shell is asked once per path: a refresh adds no image for the same processes.
+    // The shell is asked once per path: a refresh adds images only for paths
+    // not seen before (other programs start meanwhile).
     const int again = grid.RefreshList();
     window.WaitForIcons();
-    EXPECT_EQ(ImageList_GetImageCount(images), held);
+    std::set<std::string> newPaths;
+    for (int r = 0; r < again; ++r) {
+        if (window.Image(r) >= 0 && !paths.count(window.Cell(r, 3)))
+            newPaths.insert(window.Cell(r, 3));
+    }
+    EXPECT_LE(ImageList_GetImageCount(images), held + static_cast<int>(newPaths.size()));
 
     // Every row on drive C: has an icon: the default one where the shell has
     // none (Wine's built-in services have no file for it to read).
