@@ -5,12 +5,11 @@
 
 #include "appearance/ResourcePicture.h"
 #include "platform/Control.h"
+#include "platform/PrivateMessages.h"
 
 class ExtPictButton : public Control {
   public:
     static constexpr int kFirstId = 32500; // cell i has control id kFirstId + i
-    // Cell to strip, wParam = the cell's control id.
-    static constexpr UINT kPicked = WM_USER + 125;
 
     // Makes cell index as a child of strip at rect.
     bool Create(HWND strip, int index, const RECT& rect);

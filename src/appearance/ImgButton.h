@@ -5,9 +5,7 @@
 
 #include "appearance/ResourcePicture.h"
 #include "platform/Control.h"
-
-// Sent to the parent with wParam = the button's control id, lParam = 0.
-constexpr UINT kCaptionButtonMessage = WM_USER + 225;
+#include "platform/PrivateMessages.h"
 
 class ImgButton : public Control {
   public:
