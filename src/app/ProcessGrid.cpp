@@ -2,6 +2,7 @@
 
 #include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
+#include "platform/PrivateMessages.h"
 #include "platform/WaitCursor.h"
 #include "process/ProcessSnapshot.h"
 
@@ -76,12 +77,12 @@ class TextMeter {
 } // namespace
 
 ProcessGrid::ProcessGrid(HWND listView, HICON defaultIcon)
-    : list_(listView), defaultIcon_(defaultIcon), icons_(listView, kIconsArrived) {
+    : list_(listView), defaultIcon_(defaultIcon), icons_(listView, kGridIconsArrived) {
     Subclass(listView);
 }
 
 LRESULT ProcessGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == kIconsArrived) {
+    if (message == kGridIconsArrived) {
         TakeIcons();
         return 0;
     }

@@ -69,8 +69,6 @@ class ProcessGrid : public Control {
     void SetFontMetrics(int fontWeight, int fontScale);
 
     static constexpr int kColumns = 6;
-    // Posted to the list view when the shell's icons have come.
-    static constexpr UINT kIconsArrived = WM_APP + 10;
 
     // A row's icon is looked up when the grid first needs it, so a fill does
     // not wait for the shell on rows nobody sees; the shell is asked off the
