@@ -8,6 +8,7 @@
 #include "controls/ListView.h"
 #include "platform/Control.h"
 #include "platform/Gdi.h"
+#include "platform/ImageList.h"
 #include "process/KillBatch.h"
 #include "process/ProcessEntry.h"
 #include "process/ProcessSnapshot.h"
@@ -21,12 +22,6 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
-
-struct ImageListTraits {
-    static HIMAGELIST Invalid() { return nullptr; }
-    static void Close(HIMAGELIST h) { ImageList_Destroy(h); }
-};
-using UniqueImageList = ScopedHandle<HIMAGELIST, ImageListTraits>;
 
 class ProcessGrid : public Control {
   public:
