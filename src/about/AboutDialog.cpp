@@ -4,6 +4,7 @@
 #include "appearance/PictureFit.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowRect.h"
+#include "res/ResourceIds.h"
 #include "update/UpdateDialog.h"
 
 #include <winsock2.h>
@@ -18,9 +19,6 @@ constexpr int kContactsFrame = 1029;
 // The template's own texts: author, copyright, the two link labels, the disclaimer.
 constexpr int kTemplateTexts[] = {1023, 1024, 1025, 1026, 1012};
 constexpr int kPicture = 140;
-constexpr int kEmblemIcon = 153;
-constexpr int kOkIcon = 163;
-constexpr int kCreditsIcon = 164;
 constexpr char kContact[] = "quellwarden@velmor.example";
 constexpr char kWebSiteAddress[] = "http://www.velmor.example";
 
@@ -57,10 +55,10 @@ SessionInfo GatherSessionInfo() {
 BOOL AboutDialog::OnInitDialog() {
     BannerDialog::OnInitDialog();
     emblem_.SubclassItem(Handle(), kEmblem);
-    emblem_.SetIcon(kEmblemIcon, 0, {32, 32});
+    emblem_.SetIcon(IDI_KILL, 0, {32, 32});
     emblem_.SetTransparent(true);
-    StyleButton(buttons_[0], IDOK, kOkIcon);
-    StyleButton(buttons_[1], kCredits, kCreditsIcon);
+    StyleButton(buttons_[0], IDOK, IDI_OK);
+    StyleButton(buttons_[1], kCredits, IDI_CREDITS);
     StyleButton(buttons_[2], kCheckUpdate);
     AttachBanner();
     ApplyDialogBackground();

@@ -1,10 +1,7 @@
 #include "about/CreditsDialog.h"
 
 #include "about/Acknowledgements.h"
-
-namespace {
-constexpr int kExitIcon = 163;
-} // namespace
+#include "res/ResourceIds.h"
 
 BOOL CreditsDialog::OnInitDialog() {
     BannerDialog::OnInitDialog();
@@ -20,7 +17,7 @@ BOOL CreditsDialog::OnInitDialog() {
     frame_.SubclassItem(Handle(), kFrame);
     frame_.SetBold(true);
     HideGripper();
-    StyleButton(exit_, IDOK, kExitIcon);
+    StyleButton(exit_, IDOK, IDI_OK);
     AddAnchor(kFrame, AnchorMode::Stretch, AnchorMode::Stretch);
     AddAnchor(kView, AnchorMode::Stretch, AnchorMode::Stretch, true);
     AddAnchor(IDOK, AnchorMode::Proportional, AnchorMode::Move, true);

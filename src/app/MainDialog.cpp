@@ -6,15 +6,14 @@
 #include "app/ProcessMenu.h"
 #include "app/Settings.h"
 #include "app/WindowDataStore.h"
-#include "appearance/DialogBanner.h"
 #include "appearance/GridBackground.h"
 #include "appearance/OptionsDialog.h"
-#include "appearance/PictureFit.h"
 #include "appearance/TextureTable.h"
 #include "controls/OpenHyperlink.h"
 #include "log/LogViewerDialog.h"
 #include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
+#include "platform/BoldFont.h"
 #include "platform/WaitCursor.h"
 #include "properties/PropertiesDialog.h"
 #include "res/ResourceIds.h"
@@ -25,6 +24,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -42,49 +42,62 @@ constexpr int kViewLog = 1021;
 constexpr int kOptions = 1098;
 constexpr int kAbout = 1002;
 
-constexpr int kProductLogo = 156;
 constexpr char kProductPage[] = "http://www.velmor.example/quellwarden.php";
 
-struct ButtonStyle {
+struct PlacedControl {
     int id;
-    int icon; // 0: none
+    AnchorMode horizontal;
+    AnchorMode vertical;
+    bool button; // wears the shade of the program's buttons
+    int icon;    // centred above the button's caption; 0: none
 };
-// In the order they are styled.
-constexpr std::array<ButtonStyle, 7> kButtons = {{{kKill, 153},
-                                                  {kScanSettings, 0},
-                                                  {kRefresh, 144},
-                                                  {kOptions, 179},
-                                                  {kViewLog, 155},
-                                                  {kAbout, 152},
-                                                  {IDOK, 156}}};
+// The controls that follow the window's edges, the buttons in the order they are styled.
+// The labels and the scan indicator stay where the template puts them.
+constexpr std::array<PlacedControl, 9> kPlacedControls = {{
+    {kGrid, AnchorMode::Stretch, AnchorMode::Stretch, false, 0},
+    {kKill, AnchorMode::Stay, AnchorMode::Move, true, IDI_KILL},
+    {kScanSettings, AnchorMode::Stay, AnchorMode::Move, true, 0},
+    {kRefresh, AnchorMode::Stay, AnchorMode::Move, true, IDI_REFRESH},
+    {kOptions, AnchorMode::Stay, AnchorMode::Move, true, IDI_OPTIONS},
+    {kViewLog, AnchorMode::Stay, AnchorMode::Move, true, IDI_VIEW_LOG},
+    {kAbout, AnchorMode::Stay, AnchorMode::Move, true, IDI_ABOUT},
+    {IDOK, AnchorMode::Stay, AnchorMode::Move, true, IDI_EXIT},
+    {kLogoArea, AnchorMode::Move, AnchorMode::Stay, false, 0},
+}};
+constexpr auto kButtonCount = std::count_if(kPlacedControls.begin(), kPlacedControls.end(),
+                                            [](const PlacedControl& c) { return c.button; });
+
+// A child's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND child, HWND parent) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
 
 } // namespace
 
 MainDialog::MainDialog(EventLog& log, KillQuestions& questions, UpdateCheck& update)
-    : ResizingDialog(kTemplate), log_(log), questions_(questions), update_(update),
+    : BannerDialog(kTemplate, nullptr, BannerValues{}), log_(log), questions_(questions),
+      update_(update),
       windowIcon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APPLICATION_ICON))) {
-    productLogo_.Load(kProductLogo, "IDR_IMG", kPictureFit);
 }
 
 BOOL MainDialog::OnInitDialog() {
-    ResizingDialog::OnInitDialog();
+    BannerDialog::OnInitDialog();
     appearance_ = ReadAppearance();
+    backdrop_.UseTexture(static_cast<int>(appearance_.gridTextureNdx));
 
-    banner_.AttachAndConfigure(
-        Handle(),
-        DialogBannerConfig(appearance_.Banner(), kMinimiseFlag | kMaximiseFlag | kCloseFlag));
-    KeepSizeAsMinimum();
+    // The banner wears the look just read, with the buttons of a main window.
+    bannerValues_ = appearance_.Banner();
+    AttachBanner(kMinimiseFlag | kMaximiseFlag | kCloseFlag);
     CreateBranch(HKEY_CURRENT_USER, ParametersKey);
 
     for (int label : {kProcessCount, kLogoArea, kScanActive})
         AddTransparentLabel(label);
     SetResizable(true, true);
     HideGripper();
-    AddAnchor(kGrid, AnchorMode::Stretch, AnchorMode::Stretch, true);
-    for (int id : {kKill, kScanSettings, kRefresh, kViewLog, kOptions, kAbout, IDOK})
-        AddAnchor(id, AnchorMode::Stay, AnchorMode::Move, true);
-    AddAnchor(kLogoArea, AnchorMode::Move, AnchorMode::Stay, true);
-    StyleButtons();
+    PlaceControls();
 
     SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(windowIcon_));
     SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(windowIcon_));
@@ -99,37 +112,28 @@ BOOL MainDialog::OnInitDialog() {
     scanListPath_ = ScanListPath();
     LoadScanList(scanListPath_, scanList_);
 
-    ShowWindow(Item(kScanActive), SW_HIDE);
-    SetDlgItemTextA(Handle(), kScanActive, "Scan and Kill Active");
-    progress_.Subclass(Item(kScanProgress));
-    ShowWindow(Item(kScanProgress), SW_HIDE);
-    MakeBoldFont();
+    indicator_.Attach(Item(kScanActive), Item(kScanProgress));
+    boldFont_ = SetBoldFont(Item(kScanActive));
+    SendMessageA(Item(kProcessCount), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.Get()), TRUE);
     StartTimer();
     if (update_.Result() == UpdateResult::Newer)
         OfferUpdate();
     return TRUE;
 }
 
-void MainDialog::StyleButtons() {
-    for (size_t i = 0; i < kButtons.size(); ++i) {
-        ShadeButton& button = buttons_[i];
-        button.SubclassItem(Handle(), kButtons[i].id);
-        button.SetShade(ShadeButton::kSoftBump, 8, 10);
-        if (kButtons[i].icon) {
-            button.SetIcon(kButtons[i].icon);
-            button.SetAlignment(1);
-        }
+void MainDialog::PlaceControls() {
+    static_assert(kButtonCount == std::tuple_size_v<decltype(buttons_)>);
+    for (const PlacedControl& control : kPlacedControls)
+        AddAnchor(control.id, control.horizontal, control.vertical, true);
+    auto button = buttons_.begin();
+    for (const PlacedControl& control : kPlacedControls) {
+        if (!control.button)
+            continue;
+        StyleButton(*button, control.id, control.icon);
+        if (control.icon)
+            button->SetAlignment(1);
+        ++button;
     }
-}
-
-void MainDialog::MakeBoldFont() {
-    LOGFONTA font{};
-    const auto current = reinterpret_cast<HFONT>(SendMessageA(Item(kScanActive), WM_GETFONT, 0, 0));
-    GetObjectA(current ? current : GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-    font.lfWeight = FW_BOLD;
-    boldFont_.Reset(CreateFontIndirectA(&font));
-    for (int id : {kScanActive, kProcessCount})
-        SendMessageA(Item(id), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.Get()), TRUE);
 }
 
 void MainDialog::StartTimer() {
@@ -189,7 +193,7 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
         OpenOptions();
         return true;
     default:
-        return ResizingDialog::OnCommand(id, code, control);
+        return BannerDialog::OnCommand(id, code, control);
     }
 }
 
@@ -242,9 +246,7 @@ void MainDialog::RefreshList() {
     std::snprintf(text, sizeof text, "Number of Processes: %d", count);
     SetDlgItemTextA(Handle(), kProcessCount, text);
     // The label is transparent: the backdrop under it must be painted again.
-    RECT label;
-    GetWindowRect(Item(kProcessCount), &label);
-    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&label), 2);
+    const RECT label = RectInParent(Item(kProcessCount), Handle());
     InvalidateRect(Handle(), &label, TRUE);
     EnableKillButton(false);
 }
@@ -346,7 +348,7 @@ void MainDialog::ApplyAppearance() {
                           FontScaleOfIndex(appearance_.fontSizeIndex));
     RebuildGridBackground(Item(kGrid), static_cast<int>(appearance_.gridTextureNdx));
     // The backdrop around the grid wears the grid texture too.
-    reloadTexture_ = true;
+    backdrop_.UseTexture(static_cast<int>(appearance_.gridTextureNdx));
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -374,20 +376,14 @@ void MainDialog::OnTick() {
 void MainDialog::Apply(const ScanActions& actions) {
     if (actions.refreshList)
         RefreshList();
-    if (actions.indicator != ScanActions::Indicator::Unchanged)
-        ShowIndicator(actions.indicator == ScanActions::Indicator::Show);
+    if (actions.indicator == ScanActions::Indicator::Show)
+        indicator_.Show(scanList_.frequency);
+    else if (actions.indicator == ScanActions::Indicator::Hide)
+        indicator_.Hide();
     if (actions.progress >= 0)
-        progress_.SetPos(actions.progress);
+        indicator_.SetElapsed(actions.progress);
     if (actions.runPass)
         RunScanPass();
-}
-
-void MainDialog::ShowIndicator(bool show) {
-    const int how = show ? SW_SHOW : SW_HIDE;
-    ShowWindow(Item(kScanActive), how);
-    ShowWindow(Item(kScanProgress), how);
-    if (show)
-        progress_.SetRange(0, scanList_.frequency);
 }
 
 void MainDialog::RunScanPass() {
@@ -402,24 +398,6 @@ void MainDialog::RunScanPass() {
     }
     DropInputOfTheWait();
     killing_ = false;
-}
-
-bool MainDialog::EraseBackground(HDC dc) {
-    if (reloadTexture_) {
-        backdrop_.Load(TextureResourceId(static_cast<int>(appearance_.gridTextureNdx)), "IDR_IMG",
-                       kPictureFit);
-        tile_ = backdrop_.PixelSize(dc);
-        if (tile_.cx == 0 || tile_.cy == 0)
-            return false;
-        reloadTexture_ = false;
-    }
-    PaintBackdrop(dc, client_, backdrop_, tile_);
-    RECT logo;
-    GetWindowRect(Item(kLogoArea), &logo);
-    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&logo), 2);
-    if (productLogo_.IsLoaded())
-        productLogo_.Draw(dc, logo);
-    return true;
 }
 
 bool MainDialog::PaintMinimised() {
@@ -513,11 +491,14 @@ bool MainDialog::FilterMessage(const MSG& message) {
 bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_TIMER:
+        if (wParam != ScanEngine::kTimerId)
+            break;
         OnTick();
         result = 0;
         return true;
     case WM_ERASEBKGND:
-        result = EraseBackground(reinterpret_cast<HDC>(wParam));
+        result =
+            backdrop_.Paint(reinterpret_cast<HDC>(wParam), RectInParent(Item(kLogoArea), Handle()));
         return true;
     case WM_PAINT:
         if (PaintMinimised()) {
@@ -536,10 +517,11 @@ bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
         result = reinterpret_cast<LRESULT>(windowIcon_);
         return true;
     case WM_SIZE: {
-        const bool handled = ResizingDialog::OnMessage(message, wParam, lParam, result);
-        GetClientRect(Handle(), &client_);
-        banner_.Layout();
-        return handled;
+        // Kept before the banner re-fits itself, whose move may erase the window at once.
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        backdrop_.SetClient(client);
+        break;
     }
     case WM_NOTIFY:
         if (OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result))
@@ -571,5 +553,5 @@ bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     default:
         break;
     }
-    return ResizingDialog::OnMessage(message, wParam, lParam, result);
+    return BannerDialog::OnMessage(message, wParam, lParam, result);
 }

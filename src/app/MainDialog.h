@@ -5,12 +5,11 @@
 // scan passes.
 
 #include "app/Appearance.h"
+#include "app/MainBackdrop.h"
 #include "app/ProcessGrid.h"
-#include "appearance/ExtSideBanner.h"
-#include "appearance/ResourcePicture.h"
-#include "controls/GradientProgress.h"
+#include "app/ScanIndicator.h"
+#include "appearance/BannerDialog.h"
 #include "controls/IconMenu.h"
-#include "controls/ResizingDialog.h"
 #include "controls/ShadeButton.h"
 #include "log/EventLog.h"
 #include "platform/Gdi.h"
@@ -24,7 +23,7 @@
 #include <optional>
 #include <string>
 
-class MainDialog : public ResizingDialog {
+class MainDialog : public BannerDialog {
   public:
     static constexpr int kTemplate = 102;
 
@@ -38,8 +37,7 @@ class MainDialog : public ResizingDialog {
     bool FilterMessage(const MSG& message) override;
 
   private:
-    void StyleButtons();
-    void MakeBoldFont();
+    void PlaceControls();
     void StartTimer();
 
     void KillSelected();
@@ -64,10 +62,8 @@ class MainDialog : public ResizingDialog {
     void ShowAbout();
     void OnTick();
     void Apply(const ScanActions& actions);
-    void ShowIndicator(bool show);
     void RunScanPass();
 
-    bool EraseBackground(HDC dc);
     bool PaintMinimised();
     bool OnMinimisedMessage(UINT message, WPARAM wParam, LRESULT& result);
     bool OnNotify(const NMHDR& header, LRESULT& result);
@@ -75,18 +71,13 @@ class MainDialog : public ResizingDialog {
     EventLog& log_;
     KillQuestions& questions_;
     UpdateCheck& update_;
-    ExtSideBanner banner_;
     ProcessComponent processes_;
     std::optional<ProcessGrid> grid_;
     std::array<ShadeButton, 7> buttons_;
-    GradientProgress progress_;
+    ScanIndicator indicator_;
     UniqueGdiObject boldFont_;
     AppearanceSettings appearance_{};
-    ResourcePicture backdrop_;
-    SIZE tile_{};
-    bool reloadTexture_ = true;
-    ResourcePicture productLogo_;
-    RECT client_{};
+    MainBackdrop backdrop_;
     HICON windowIcon_;
     ScanList scanList_;
     std::string scanListPath_;

@@ -2,6 +2,7 @@
 
 #include "appearance/PictureFit.h"
 #include "appearance/TextureTable.h"
+#include "res/ResourceIds.h"
 
 #include <algorithm>
 
@@ -11,8 +12,6 @@ constexpr int kBannerFrame = 1033;
 constexpr int kGridFrame = 1034;
 constexpr int kFontSizeLabel = 1044;
 constexpr int kFontWeightLabel = 1045;
-constexpr int kOkIcon = 163;
-constexpr int kCancelIcon = 231;
 constexpr int kCellSize = 64;
 constexpr std::array<int, 3> kPickerIds = {
     OptionsDialog::kTitleColour, OptionsDialog::kSubTitleColour, OptionsDialog::kTextColour};
@@ -36,8 +35,8 @@ BOOL OptionsDialog::OnInitDialog() {
     HideGripper();
     AddTransparentLabel(kFontWeightLabel);
     AddTransparentLabel(kFontSizeLabel);
-    StyleButton(buttons_[0], IDOK, kOkIcon);
-    StyleButton(buttons_[1], IDCANCEL, kCancelIcon);
+    StyleButton(buttons_[0], IDOK, IDI_OK);
+    StyleButton(buttons_[1], IDCANCEL, IDI_CANCEL);
     for (size_t i = 0; i < frames_.size(); ++i) {
         frames_[i].SubclassItem(Handle(), i == 0 ? kBannerFrame : kGridFrame);
         frames_[i].SetBold(true);

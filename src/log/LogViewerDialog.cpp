@@ -1,14 +1,15 @@
 #include "log/LogViewerDialog.h"
 
+#include "res/ResourceIds.h"
+
 namespace {
 constexpr int kFrame = 1048;
-constexpr int kOkIcon = 163;
 } // namespace
 
 BOOL LogViewerDialog::OnInitDialog() {
     BannerDialog::OnInitDialog();
     HideGripper();
-    StyleButton(buttons_[0], IDOK, kOkIcon);
+    StyleButton(buttons_[0], IDOK, IDI_OK);
     StyleButton(buttons_[1], IDCANCEL);
     AttachBanner();
     ApplyDialogBackground();

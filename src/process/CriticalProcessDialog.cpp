@@ -4,10 +4,9 @@
 #include "platform/BoldFont.h"
 #include "platform/WaitCursor.h"
 #include "process/CriticalTexts.h"
+#include "res/ResourceIds.h"
 
 namespace {
-constexpr int kConfirmIcon = 163;
-constexpr int kCancelIcon = 231;
 constexpr int kQuestion = 1032;
 } // namespace
 
@@ -15,8 +14,8 @@ BOOL CriticalProcessDialog::OnInitDialog() {
     BannerDialog::OnInitDialog();
     const WaitCursor wait;
     HideGripper();
-    StyleButton(buttons_[0], IDOK, kConfirmIcon);
-    StyleButton(buttons_[1], IDCANCEL, kCancelIcon);
+    StyleButton(buttons_[0], IDOK, IDI_OK);
+    StyleButton(buttons_[1], IDCANCEL, IDI_CANCEL);
     headingFont_ = SetBoldFont(Item(kHeading));
     AttachBanner();
     ApplyDialogBackground();

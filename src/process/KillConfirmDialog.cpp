@@ -1,10 +1,9 @@
 #include "process/KillConfirmDialog.h"
 
 #include "platform/BoldFont.h"
+#include "res/ResourceIds.h"
 
 namespace {
-constexpr int kConfirmIcon = 163;
-constexpr int kCancelIcon = 231;
 constexpr int kAnimation = 191;
 constexpr int kLabels[] = {1030, KillConfirmDialog::kTargetLine, 1031, 1032};
 } // namespace
@@ -17,8 +16,8 @@ BOOL KillConfirmDialog::OnInitDialog() {
     ShowWindow(Handle(), SW_SHOW);
     headingFont_ = SetBoldFont(Item(kHeading));
 
-    StyleButton(buttons_[0], IDOK, kConfirmIcon);
-    StyleButton(buttons_[1], IDCANCEL, kCancelIcon);
+    StyleButton(buttons_[0], IDOK, IDI_OK);
+    StyleButton(buttons_[1], IDCANCEL, IDI_CANCEL);
     for (int label : kLabels)
         AddTransparentLabel(label);
     SetDlgItemTextA(Handle(), kTargetLine, ("Terminating the Process " + targetName_).c_str());

@@ -7,6 +7,7 @@
 #include "process/DebugPrivilege.h"
 #include "properties/PropertyTexts.h"
 #include "properties/SystemTimeZone.h"
+#include "res/ResourceIds.h"
 
 #include <psapi.h>
 
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kFrames[] = {1053, 1150};
-constexpr int kOkIcon = 163;
 // Every label and value field draws over the gradient.
 constexpr std::pair<int, int> kTransparentRanges[] = {
     {1049, 1052}, {1083, 1085}, {1024, 1024}, {1054, 1081},
@@ -26,7 +26,7 @@ constexpr std::pair<int, int> kTransparentRanges[] = {
 
 BOOL PropertiesDialog::OnInitDialog() {
     BannerDialog::OnInitDialog();
-    StyleButton(ok_, IDOK, kOkIcon);
+    StyleButton(ok_, IDOK, IDI_OK);
     AttachBanner();
     ApplyDialogBackground();
     HideGripper();

@@ -1,6 +1,7 @@
 #include "scan/ScanKillDialog.h"
 
 #include "platform/AppMessageBox.h"
+#include "res/ResourceIds.h"
 #include "scan/ScanListFile.h"
 #include "scan/ScanListRules.h"
 
@@ -70,8 +71,11 @@ BOOL ScanKillDialog::OnInitDialog() {
     SetDlgItemTextA(Handle(), kFilePath, filePath_.c_str());
     CheckDlgButton(Handle(), kAutoStart, list_.autoStart == 1 ? BST_CHECKED : BST_UNCHECKED);
 
-    const std::array<std::pair<int, int>, 5> faces = {
-        {{kSave, 233}, {kStart, 234}, {kStop, 235}, {IDOK, 163}, {IDCANCEL, 231}}};
+    const std::array<std::pair<int, int>, 5> faces = {{{kSave, IDI_SAVE},
+                                                       {kStart, IDI_START},
+                                                       {kStop, IDI_STOP},
+                                                       {IDOK, IDI_OK},
+                                                       {IDCANCEL, IDI_CANCEL}}};
     for (size_t i = 0; i < faces.size(); ++i)
         StyleButton(buttons_[i], faces[i].first, faces[i].second);
     EnableWindow(Item(kAdd), FALSE);

@@ -7,7 +7,6 @@ namespace {
 constexpr int kFrame = 2389;
 constexpr int kLocalLabel = 2399;
 constexpr int kLatestLabel = 2400;
-constexpr int kOkIcon = 163;
 } // namespace
 
 BOOL UpdateDialog::OnInitDialog() {
@@ -29,7 +28,7 @@ BOOL UpdateDialog::OnInitDialog() {
         }
         check_.Check(IDS_VERSION_FILE_URL, true);
     }
-    StyleButton(ok_, IDOK, kOkIcon);
+    StyleButton(ok_, IDOK, IDI_OK);
     ShowAnswer();
     CheckDlgButton(Handle(), kNoUpdateCheck,
                    check_.Settings().Read(UpdateValue::NoUpdateCheck).value_or(0) ? BST_CHECKED

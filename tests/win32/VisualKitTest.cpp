@@ -10,6 +10,7 @@
 #include "controls/GroupFrame.h"
 #include "controls/ResizingDialog.h"
 #include "controls/ShadeButton.h"
+#include "res/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ class VisualKitDialog : public ResizingDialog {
         for (int label : {902, 903, 904})
             AddTransparentLabel(label);
         const std::array<std::pair<int, int>, 4> faces = {
-            {{905, 153}, {906, 144}, {907, 163}, {IDCANCEL, 231}}};
+            {{905, IDI_KILL}, {906, IDI_REFRESH}, {907, IDI_OK}, {IDCANCEL, IDI_CANCEL}}};
         for (size_t i = 0; i < faces.size(); ++i) {
             buttons[i].SubclassItem(Handle(), faces[i].first);
             buttons[i].SetShade(ShadeButton::kSoftBump, 8, 10);

@@ -3,6 +3,7 @@
 #include "controls/ShadeButton.h"
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
+#include "res/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@ constexpr int kTemplate = 620;
 constexpr int kButton = 621;
 constexpr int kTwin = 622;
 constexpr int kDecoration = 623;
-constexpr int kKillIcon = 153;
 constexpr COLORREF kParentColour = 0x00336699;
 
 // What a button shows, read back pixel by pixel.
@@ -231,7 +231,7 @@ TEST_F(ShadeButtonTest, IconSitsBesideOrAboveTheCaption) {
     };
     HWND button = Item(kButton);
     const Picture face = Render(button);
-    ASSERT_TRUE(dialog_.button.SetIcon(kKillIcon));
+    ASSERT_TRUE(dialog_.button.SetIcon(IDI_KILL));
     SetWindowTextA(button, "Kill");
     for (const IconCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +269,7 @@ TEST_F(ShadeButtonTest, TransparentButtonShowsTheParentAroundItsIcon) {
     HWND decoration = Item(kDecoration);
     for (const int size : {32, 16}) {
         SCOPED_TRACE(size);
-        ASSERT_TRUE(dialog_.decoration.SetIcon(kKillIcon, 0, {size, size}));
+        ASSERT_TRUE(dialog_.decoration.SetIcon(IDI_KILL, 0, {size, size}));
         dialog_.decoration.SetTransparent(true);
         const Picture shown = Render(decoration);
         // A 40 by 36 button centres its icon.

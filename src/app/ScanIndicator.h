@@ -1,0 +1,21 @@
+#pragma once
+// What the main window shows while scanning runs: the "Scan and Kill Active" label
+// and, beneath it, the seconds elapsed in the current scan interval.
+
+#include "controls/GradientProgress.h"
+
+class ScanIndicator {
+  public:
+    // Takes the dialog's label and progress bar; both stay hidden until Show.
+    void Attach(HWND label, HWND progress);
+    // The bar then counts an interval of the given seconds from its start.
+    void Show(int intervalSeconds);
+    void Hide();
+    void SetElapsed(int seconds) { progress_.SetPos(seconds); }
+
+  private:
+    void SetVisible(bool visible);
+
+    HWND label_ = nullptr;
+    GradientProgress progress_;
+};
