@@ -75,7 +75,7 @@ class MainDialog : public BannerDialog {
     std::optional<ProcessGrid> grid_;
     std::array<ShadeButton, 7> buttons_;
     ScanIndicator indicator_;
-    UniqueGdiObject boldFont_;
+    UniqueFont boldFont_;
     AppearanceSettings appearance_{};
     MainBackdrop backdrop_;
     HICON windowIcon_;
