@@ -2,13 +2,13 @@
 
 #include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
+#include "platform/PrivateMessages.h"
 #include "platform/WaitCursor.h"
 #include "process/ProcessSnapshot.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -16,7 +16,6 @@ namespace {
 constexpr int kColumns = ProcessGrid::kColumns;
 constexpr const char* kColumnTitles[kColumns] = {"Icon", "Process Name", "Process Id",
                                                  "Path", "Handle Count", "Thread Count"};
-constexpr int kCellChars = 1024;
 constexpr int kIconSize = 32;
 constexpr int kCellMargin = 12; // the list view's padding around a cell's content
 
@@ -26,9 +25,9 @@ std::string Decimal(uint32_t value) {
     return text;
 }
 
-LOGFONTA CurrentFont(HWND window) {
+LOGFONTA FontOf(const ListView& list) {
     LOGFONTA font{};
-    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    GetObjectA(list.Font(), sizeof font, &font);
     return font;
 }
 
@@ -53,68 +52,93 @@ std::array<std::string, kColumns> CellsOf(const ProcessEntry& entry) {
             ToAnsi(entry.path), Decimal(entry.handleCount), Decimal(entry.threadCount)};
 }
 
-void SetCell(HWND grid, int row, int column, const std::string& text) {
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = const_cast<char*>(text.c_str());
-    SendMessageA(grid, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-}
+// Text widths in the list view's font, on one device context: the list view
+// itself would take one for every cell.
+class TextMeter {
+  public:
+    explicit TextMeter(const ListView& list) : dc_(list.Window()), font_(dc_.Dc(), list.Font()) {}
+    int Width(const std::string& text) const {
+        SIZE extent{};
+        GetTextExtentPoint32A(dc_.Dc(), text.c_str(), static_cast<int>(text.size()), &extent);
+        return extent.cx;
+    }
+    std::array<int, kColumns> Widths(const std::array<std::string, kColumns>& cells) const {
+        std::array<int, kColumns> widths{}; // the icon column has no text
+        for (size_t column = 1; column < cells.size(); ++column)
+            widths[column] = Width(cells[column]);
+        return widths;
+    }
+
+  private:
+    WindowDc dc_;
+    SelectionScope font_;
+};
 
 } // namespace
 
 ProcessGrid::ProcessGrid(HWND listView, HICON defaultIcon)
-    : grid_(listView), defaultIcon_(defaultIcon) {
+    : list_(listView), defaultIcon_(defaultIcon), icons_(listView, kGridIconsArrived) {
     Subclass(listView);
+}
+
+LRESULT ProcessGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kGridIconsArrived) {
+        TakeIcons();
+        return 0;
+    }
+    // No icon can reach the grid any more: the worker goes with the window.
+    if (message == WM_DESTROY)
+        icons_.Stop();
+    return Control::OnMessage(message, wParam, lParam);
 }
 
 bool ProcessGrid::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     if (message != WM_NOTIFY)
         return false;
     auto& header = *reinterpret_cast<NMHDR*>(lParam);
-    if (header.code != LVN_GETDISPINFOA && header.code != LVN_GETDISPINFOW)
+    const bool wide = header.code == LVN_GETDISPINFOW;
+    if (!wide && header.code != LVN_GETDISPINFOA)
         return false;
-    // The two forms differ only in the text, which the grid holds itself.
+    // The two forms differ only in the text's characters.
     LVITEMA& asked = reinterpret_cast<NMLVDISPINFOA&>(header).item;
-    if (!(asked.mask & LVIF_IMAGE) || asked.iSubItem != 0)
+    if (asked.iSubItem < 0 || asked.iSubItem >= kColumns)
         return false;
-    LVITEMA item{};
-    item.mask = LVIF_PARAM;
-    item.iItem = asked.iItem;
-    SendMessageA(grid_, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    const auto row = rows_.find(item.lParam);
-    asked.iImage = row == rows_.end() ? -1 : ImageFor(row->second.entry);
-    asked.mask |= LVIF_DI_SETITEM; // asked once per row
+    const auto row = rows_.find(list_.Data(asked.iItem));
+    if ((asked.mask & LVIF_TEXT) && asked.pszText && asked.cchTextMax > 0) {
+        const std::string& text = row == rows_.end()
+                                      ? std::string()
+                                      : row->second.cells[static_cast<size_t>(asked.iSubItem)];
+        if (wide)
+            lstrcpynW(reinterpret_cast<wchar_t*>(asked.pszText), AsWide(FromAnsi(text)),
+                      asked.cchTextMax);
+        else
+            lstrcpynA(asked.pszText, text.c_str(), asked.cchTextMax);
+    }
+    if ((asked.mask & LVIF_IMAGE) && asked.iSubItem == 0) {
+        const std::optional<int> image = row == rows_.end() ? -1 : ImageFor(row->second.entry);
+        asked.iImage = image.value_or(-1);
+        // Kept once known; a row whose icon is on its way asks again when it is redrawn.
+        if (image)
+            asked.mask |= LVIF_DI_SETITEM;
+    }
     result = 0;
     return true;
 }
 
 void ProcessGrid::Setup(int fontWeight, int fontScale, COLORREF textColour) {
     // Transparent, so the background image shows behind the rows.
-    SendMessageA(grid_, LVM_SETBKCOLOR, 0, CLR_NONE);
-    SendMessageA(grid_, LVM_SETTEXTBKCOLOR, 0, CLR_NONE);
-
-    for (int i = 0; i < kColumns; ++i) {
-        LVCOLUMNA column{};
-        column.mask = LVCF_FMT | LVCF_TEXT;
-        column.fmt = LVCFMT_LEFT;
-        column.pszText = const_cast<char*>(kColumnTitles[i]);
-        SendMessageA(grid_, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
-    }
+    list_.SetBackground(CLR_NONE);
+    for (int i = 0; i < kColumns; ++i)
+        list_.InsertColumn(i, kColumnTitles[i]);
     SizeColumns();
-    SendMessageA(grid_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
+    list_.SetExtendedStyle(LVS_EX_FULLROWSELECT);
 
-    baseFontHeight_ = CurrentFont(grid_).lfHeight;
+    baseFontHeight_ = FontOf(list_).lfHeight;
     SetFontMetrics(fontWeight, fontScale);
     SetTextColour(textColour);
 
     processImages_.Reset(ImageList_Create(kIconSize, kIconSize, ILC_COLOR32, 100, 10));
-    // One list serves as both the normal and the small list, and it is ours:
-    // the grid must not destroy it (twice) when it goes.
-    SetWindowLongPtrA(grid_, GWL_STYLE, GetWindowLongPtrA(grid_, GWL_STYLE) | LVS_SHAREIMAGELISTS);
-    SendMessageA(grid_, LVM_SETIMAGELIST, LVSIL_NORMAL,
-                 reinterpret_cast<LPARAM>(processImages_.Get()));
-    SendMessageA(grid_, LVM_SETIMAGELIST, LVSIL_SMALL,
-                 reinterpret_cast<LPARAM>(processImages_.Get()));
+    list_.ShareImageList(processImages_.Get());
     defaultImage_ = ImageList_ReplaceIcon(processImages_.Get(), -1, defaultIcon_);
 }
 
@@ -135,13 +159,16 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
     std::vector<LPARAM> added;
     std::map<Identity, LPARAM> keys;
     bool namesChanged = false;
+    const TextMeter meter(list_);
     for (size_t place = 0; place < snapshot.size(); ++place) {
         const ProcessEntry& entry = snapshot[place];
         const Identity identity{entry.processId, entry.creationTime};
         const auto known = keys_.find(identity);
         if (known == keys_.end() || keys.count(identity)) {
             const LPARAM key = nextKey_++;
-            rows_[key] = Row{entry, CellsOf(entry), place};
+            auto cells = CellsOf(entry);
+            const auto widths = meter.Widths(cells);
+            rows_[key] = Row{entry, std::move(cells), widths, place};
             keys.emplace(identity, key);
             added.push_back(key);
             continue;
@@ -157,8 +184,10 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
                 columns.push_back(0);
             namesChanged = namesChanged || entry.name != row.entry.name;
             for (int column = 1; column < kColumns; ++column) {
-                if (cells[column] != row.cells[column])
+                if (cells[column] != row.cells[column]) {
                     columns.push_back(column);
+                    row.widths[column] = meter.Width(cells[column]);
+                }
             }
             row.entry = entry;
             row.cells = cells;
@@ -173,69 +202,50 @@ int ProcessGrid::Show(const ProcessSnapshot& snapshot) {
     // repaints just itself.
     rowsChanged_ = !added.empty() || live.size() != rows_.size() || namesChanged;
     if (rowsChanged_)
-        SendMessageA(grid_, WM_SETREDRAW, FALSE, 0);
+        list_.SetRedraw(false);
 
     // From the bottom up, so that the rows still to visit keep their places.
-    for (int index = static_cast<int>(SendMessageA(grid_, LVM_GETITEMCOUNT, 0, 0)) - 1; index >= 0;
-         --index) {
-        LVITEMA item{};
-        item.mask = LVIF_PARAM;
-        item.iItem = index;
-        SendMessageA(grid_, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        if (!live.count(item.lParam)) {
-            SendMessageA(grid_, LVM_DELETEITEM, index, 0);
-            rows_.erase(item.lParam);
+    for (int index = list_.Count() - 1; index >= 0; --index) {
+        const LPARAM key = list_.Data(index);
+        if (!live.count(key)) {
+            list_.Delete(index);
+            rows_.erase(key);
             continue;
         }
-        if (const auto columns = changed.find(item.lParam); columns != changed.end()) {
-            const Row& row = rows_.at(item.lParam);
+        if (const auto columns = changed.find(key); columns != changed.end()) {
+            const Row& row = rows_.at(key);
             for (int column : columns->second) {
-                if (column == 0) {
-                    LVITEMA image{};
-                    image.mask = LVIF_IMAGE;
-                    image.iItem = index;
-                    image.iImage = I_IMAGECALLBACK;
-                    SendMessageA(grid_, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&image));
-                    continue;
-                }
-                SetCell(grid_, index, column, row.cells[column]);
-                SizeColumnIfOutgrown(column, row.cells[column]);
+                if (column == 0)
+                    list_.ResetImage(index);
+                else if (row.widths[column] + kCellMargin > list_.ColumnWidth(column))
+                    SizeColumn(column);
             }
+            // The texts are asked of the grid whenever the row is drawn.
+            if (!rowsChanged_)
+                list_.RedrawRows(index, index);
         }
     }
     keys_ = std::move(keys);
 
+    if (!added.empty())
+        list_.Reserve(list_.Count() + static_cast<int>(added.size()));
     for (const LPARAM key : added)
         InsertRow(key, rows_.at(key));
     if (rowsChanged_)
         SizeColumns();
 
-    if (SendMessageA(grid_, LVM_GETSELECTEDCOUNT, 0, 0) > 0) {
-        LVITEMA none{};
-        none.stateMask = LVIS_SELECTED;
-        SendMessageA(grid_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
-                     reinterpret_cast<LPARAM>(&none));
-    }
+    if (list_.SelectedCount() > 0)
+        list_.ClearSelection();
     if (rowsChanged_)
-        SendMessageA(grid_, WM_SETREDRAW, TRUE, 0);
-    return static_cast<int>(SendMessageA(grid_, LVM_GETITEMCOUNT, 0, 0));
+        list_.SetRedraw(true);
+    return list_.Count();
 }
 
 void ProcessGrid::InsertRow(LPARAM key, const Row& row) {
-    LVITEMA item{};
-    item.mask = LVIF_IMAGE | LVIF_PARAM;
-    item.iItem = static_cast<int>(SendMessageA(grid_, LVM_GETITEMCOUNT, 0, 0));
-    item.iImage = I_IMAGECALLBACK;
-    item.lParam = key;
-    const int index =
-        static_cast<int>(SendMessageA(grid_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-    if (index < 0) {
+    if (list_.InsertCallbackRow(list_.Count(), key) < 0) {
         keys_.erase({row.entry.processId, row.entry.creationTime});
         rows_.erase(key);
-        return;
     }
-    for (int column = 1; column < kColumns; ++column)
-        SetCell(grid_, index, column, row.cells[column]);
 }
 
 int ProcessGrid::RefreshList() {
@@ -257,8 +267,7 @@ void ProcessGrid::SortByColumn(int column) {
         context.rows.emplace(
             key,
             std::pair{std::string_view(row.cells[static_cast<size_t>(column)]), row.systemOrder});
-    SendMessageA(grid_, LVM_SORTITEMS, reinterpret_cast<WPARAM>(&context),
-                 reinterpret_cast<LPARAM>(CompareRows));
+    list_.Sort(CompareRows, reinterpret_cast<LPARAM>(&context));
 }
 
 void ProcessGrid::HeaderClicked(int item) {
@@ -268,33 +277,29 @@ void ProcessGrid::HeaderClicked(int item) {
 
 bool ProcessGrid::KillButtonShouldBeEnabled() const {
     std::vector<std::string> names;
-    for (int row = -1; (row = NextSelected(row)) >= 0;)
-        names.push_back(CellText(row, 1));
+    for (int row = -1; (row = list_.NextSelected(row)) >= 0;) {
+        if (const auto shown = rows_.find(list_.Data(row)); shown != rows_.end())
+            names.push_back(shown->second.cells[1]);
+    }
     return KillAllowed(names);
 }
 
 int ProcessGrid::SelectedCount() const {
-    return static_cast<int>(SendMessageA(grid_, LVM_GETSELECTEDCOUNT, 0, 0));
+    return list_.SelectedCount();
 }
 
 POINT ProcessGrid::SelectedRowMenuPoint() const {
-    RECT row{LVIR_LABEL, 0, 0, 0};
-    SendMessageA(grid_, LVM_GETITEMRECT, static_cast<WPARAM>(NextSelected(-1)),
-                 reinterpret_cast<LPARAM>(&row));
+    const RECT row = list_.LabelRect(list_.NextSelected(-1));
     POINT point{row.left, row.bottom};
-    ClientToScreen(grid_, &point);
+    ClientToScreen(list_.Window(), &point);
     return point;
 }
 
 int ProcessGrid::CollectSelection(KillBatch& batch) const {
     WaitCursor wait;
     batch.Clear();
-    for (int row = -1; (row = NextSelected(row)) >= 0;) {
-        LVITEMA item{};
-        item.mask = LVIF_PARAM;
-        item.iItem = row;
-        SendMessageA(grid_, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        const auto shown = rows_.find(item.lParam);
+    for (int row = -1; (row = list_.NextSelected(row)) >= 0;) {
+        const auto shown = rows_.find(list_.Data(row));
         if (shown == rows_.end())
             continue;
         const ProcessEntry& entry = shown->second.entry;
@@ -306,17 +311,20 @@ int ProcessGrid::CollectSelection(KillBatch& batch) const {
 }
 
 void ProcessGrid::SetTextColour(COLORREF colour) {
-    SendMessageA(grid_, LVM_SETTEXTCOLOR, 0, colour);
+    list_.SetTextColour(colour);
 }
 
 void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
-    LOGFONTA font = CurrentFont(grid_);
+    LOGFONTA font = FontOf(list_);
     font.lfWeight = fontWeight;
     font.lfHeight = baseFontHeight_ * fontScale / 10;
     UniqueGdiObject replacement(CreateFontIndirectA(&font));
-    SendMessageA(grid_, WM_SETFONT, reinterpret_cast<WPARAM>(replacement.Get()), TRUE);
+    list_.SetFont(static_cast<HFONT>(replacement.Get()));
     // The previous font goes only now that the grid no longer uses it.
     gridFont_ = std::move(replacement);
+    const TextMeter meter(list_);
+    for (auto& [key, row] : rows_)
+        row.widths = meter.Widths(row.cells);
     for (int i = 0; i < kColumns; ++i)
         WidenToTitle(i);
 }
@@ -324,41 +332,39 @@ void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
 void ProcessGrid::SizeColumns() {
     // The icon column holds images only: sizing it from its rows would ask
     // every row for its icon, so it is sized from the icon and its title.
-    SendMessageA(grid_, LVM_SETCOLUMNWIDTH, 0, kIconSize + kCellMargin);
+    list_.SetColumnWidth(0, kIconSize + kCellMargin);
     WidenToTitle(0);
-    // Column by column: the last one fills what the others leave.
-    for (int i = 1; i < kColumns; ++i) {
-        SendMessageA(grid_, LVM_SETCOLUMNWIDTH, i, LVSCW_AUTOSIZE_USEHEADER);
-        WidenToTitle(i);
+    // In order: the last one fills what the others leave.
+    for (int i = 1; i < kColumns; ++i)
+        SizeColumn(i);
+}
+
+void ProcessGrid::SizeColumn(int column) {
+    // As wide as its widest cell and its title; the last one also fills what
+    // the others leave.
+    int width = 0;
+    if (column == kColumns - 1) {
+        RECT client{};
+        GetClientRect(list_.Window(), &client);
+        width = client.right;
+        for (int left = 0; left < column; ++left)
+            width -= list_.ColumnWidth(left);
+    } else {
+        for (const auto& [key, row] : rows_)
+            width = std::max(width, row.widths[static_cast<size_t>(column)]);
+        width += kCellMargin;
     }
+    list_.SetColumnWidth(column, width);
+    WidenToTitle(column);
 }
 
 void ProcessGrid::WidenToTitle(int column) {
-    // The header writes its titles between two margins, in its own font.
-    HWND header = reinterpret_cast<HWND>(SendMessageA(grid_, LVM_GETHEADER, 0, 0));
-    if (!header)
-        return;
-    const int margins = 2 * static_cast<int>(SendMessageA(header, HDM_GETBITMAPMARGIN, 0, 0));
-    WindowDc dc(header);
-    SelectionScope font(dc.Dc(), reinterpret_cast<HGDIOBJ>(SendMessageA(header, WM_GETFONT, 0, 0)));
-    const char* title = kColumnTitles[column];
-    SIZE extent{};
-    GetTextExtentPoint32A(dc.Dc(), title, lstrlenA(title), &extent);
-    if (SendMessageA(grid_, LVM_GETCOLUMNWIDTH, column, 0) < extent.cx + margins)
-        SendMessageA(grid_, LVM_SETCOLUMNWIDTH, column, extent.cx + margins);
+    const int title = list_.TitleWidth(kColumnTitles[column]);
+    if (list_.ColumnWidth(column) < title)
+        list_.SetColumnWidth(column, title);
 }
 
-void ProcessGrid::SizeColumnIfOutgrown(int column, const std::string& text) {
-    const auto width = static_cast<int>(
-        SendMessageA(grid_, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
-    if (width + kCellMargin >
-        static_cast<int>(SendMessageA(grid_, LVM_GETCOLUMNWIDTH, column, 0))) {
-        SendMessageA(grid_, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
-        WidenToTitle(column);
-    }
-}
-
-int ProcessGrid::ImageFor(const ProcessEntry& entry) {
+std::optional<int> ProcessGrid::ImageFor(const ProcessEntry& entry) {
     switch (entry.icon) {
     case ProcessEntry::Icon::None:
         return -1;
@@ -369,27 +375,27 @@ int ProcessGrid::ImageFor(const ProcessEntry& entry) {
     }
     if (const auto known = imagesByPath_.find(entry.path); known != imagesByPath_.end())
         return known->second;
-    int image = defaultImage_;
-    SHFILEINFOW info{};
-    // The handle means nothing when the call fails: it may hold garbage then.
-    if (SHGetFileInfoW(AsWide(entry.path), 0, &info, sizeof info, SHGFI_ICON) && info.hIcon) {
-        UniqueIcon icon(info.hIcon);
-        image = ImageList_ReplaceIcon(processImages_.Get(), -1, icon.Get());
+    if (iconsAsked_.insert(entry.path).second)
+        icons_.Request(entry.path);
+    return std::nullopt;
+}
+
+void ProcessGrid::TakeIcons() {
+    std::set<std::u16string> arrived;
+    for (ShellIconFetcher::Answer& answer : icons_.TakeAnswers()) {
+        // The image list keeps its own copy of the icon, which goes with the answer.
+        const int image = answer.icon
+                              ? ImageList_ReplaceIcon(processImages_.Get(), -1, answer.icon.Get())
+                              : defaultImage_;
+        imagesByPath_.emplace(answer.path, image < 0 ? defaultImage_ : image);
+        iconsAsked_.erase(answer.path);
+        arrived.insert(std::move(answer.path));
     }
-    imagesByPath_.emplace(entry.path, image);
-    return image;
-}
-
-int ProcessGrid::NextSelected(int row) const {
-    return static_cast<int>(SendMessageA(grid_, LVM_GETNEXTITEM, row, LVNI_SELECTED));
-}
-
-std::string ProcessGrid::CellText(int row, int column) const {
-    char text[kCellChars] = {};
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = kCellChars;
-    SendMessageA(grid_, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-    return text;
+    // Only rows on view have been asked and not answered.
+    const int last = std::min(list_.Count(), list_.TopRow() + list_.RowsPerPage() + 1);
+    for (int index = list_.TopRow(); index < last; ++index) {
+        const auto row = rows_.find(list_.Data(index));
+        if (row != rows_.end() && arrived.count(row->second.entry.path))
+            list_.RedrawRows(index, index);
+    }
 }

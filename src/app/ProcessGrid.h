@@ -4,8 +4,11 @@
 // the kill commands take.
 
 #include "app/GridRules.h"
+#include "app/ShellIconFetcher.h"
+#include "controls/ListView.h"
 #include "platform/Control.h"
 #include "platform/Gdi.h"
+#include "platform/ImageList.h"
 #include "process/KillBatch.h"
 #include "process/ProcessEntry.h"
 #include "process/ProcessSnapshot.h"
@@ -14,15 +17,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
-
-struct ImageListTraits {
-    static HIMAGELIST Invalid() { return nullptr; }
-    static void Close(HIMAGELIST h) { ImageList_Destroy(h); }
-};
-using UniqueImageList = ScopedHandle<HIMAGELIST, ImageListTraits>;
 
 class ProcessGrid : public Control {
   public:
@@ -30,7 +29,7 @@ class ProcessGrid : public Control {
     // rows that get no icon of their own; it is not destroyed here.
     ProcessGrid(HWND listView, HICON defaultIcon);
 
-    HWND Window() const { return grid_; }
+    HWND Window() const { return list_.Window(); }
 
     // Once, when the window initialises: colours, columns, style, font, image list.
     void Setup(int fontWeight, int fontScale, COLORREF textColour);
@@ -67,34 +66,43 @@ class ProcessGrid : public Control {
     static constexpr int kColumns = 6;
 
     // A row's icon is looked up when the grid first needs it, so a fill does
-    // not wait for the shell on rows nobody sees.
+    // not wait for the shell on rows nobody sees; the shell is asked off the
+    // user-interface thread and the row shows no icon until its own has come.
     bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    // Icons asked of the shell and not yet in the image list.
+    int IconsPending() const { return icons_.Pending(); }
+
+  protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
     // What a row stands for, and its cells as shown.
     struct Row {
         ProcessEntry entry;
         std::array<std::string, kColumns> cells;
-        size_t systemOrder = 0; // place in the last pass; breaks ties when sorting
+        std::array<int, kColumns> widths; // of the cells' texts, measured once
+        size_t systemOrder = 0;           // place in the last pass; breaks ties when sorting
     };
     using Identity = std::pair<uint32_t, uint64_t>; // id and start time
 
     void SizeColumns();
-    void SizeColumnIfOutgrown(int column, const std::string& text);
+    // From the widths the rows hold: no cell is measured again.
+    void SizeColumn(int column);
     // A column is never narrower than its title.
     void WidenToTitle(int column);
-    // The image of a row: the shell is asked once per image path.
-    int ImageFor(const ProcessEntry& entry);
+    // The image of a row (-1: none), nothing while the shell's icon is on its
+    // way: the shell is asked once per image path.
+    std::optional<int> ImageFor(const ProcessEntry& entry);
+    // Puts the icons that came into the image list and redraws their rows.
+    void TakeIcons();
     void InsertRow(LPARAM key, const Row& row);
-    // The next selected row after row (-1: from the top); -1 when none.
-    int NextSelected(int row) const;
-    std::string CellText(int row, int column) const;
 
-    HWND grid_;
+    ListView list_;
     HICON defaultIcon_;
     UniqueImageList processImages_;
     int defaultImage_ = -1;
     std::map<std::u16string, int> imagesByPath_;
+    std::set<std::u16string> iconsAsked_;
     UniqueGdiObject gridFont_;
     int baseFontHeight_ = 0;
     GridSortOrder order_;
@@ -103,4 +111,5 @@ class ProcessGrid : public Control {
     bool rowsChanged_ = true; // by the last pass: rows came or went, or a name changed
     LPARAM nextKey_ = 0;
     ProcessLister lister_;
+    ShellIconFetcher icons_;
 };

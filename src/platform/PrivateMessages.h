@@ -28,4 +28,8 @@ enum PrivateMessage : UINT {
     kColourClosedUp,        // before either of the next two
     kColourChoiceMade,      // wParam: the new colour
     kColourChoiceCancelled, // wParam: the colour from before
+
+    // The grid's icon worker to the grid's list view: the shell's icons have
+    // come (wParam and lParam 0).
+    kGridIconsArrived,
 };

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -156,14 +157,47 @@ struct GridWindow : GridHost {
           grid(list, LoadIconA(nullptr, MAKEINTRESOURCEA(32512))) {
         grid.Setup(400, 12, 0);
     }
-    // A refresh as the user sees it: the rows, then the visible ones painted with their icons.
+    // A refresh as the user sees it: the rows, then the visible ones painted
+    // (their icons are asked of the shell, off this thread).
     int Refresh() {
         const int rows = grid.RefreshList();
         UpdateWindow(list);
         return rows;
     }
+    // Until the icons of the painted rows are in and drawn.
+    void AwaitIcons() {
+        MSG msg;
+        while (grid.IconsPending() > 0) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageA(&msg);
+        }
+        UpdateWindow(list);
+    }
     ProcessGrid grid;
 };
+
+// Where a first refresh goes, step by step, each the median of its repetitions.
+struct FirstRefresh {
+    std::vector<double> total, snapshot, fill, sort, paint, icons;
+};
+
+void MeasureFirstRefresh(FirstRefresh& times, int& rows) {
+    {
+        GridWindow window;
+        times.total.push_back(Milliseconds([&] { rows = window.Refresh(); }));
+        times.icons.push_back(Milliseconds([&] { window.AwaitIcons(); }));
+        PumpMessages();
+    }
+    GridWindow window;
+    SnapshotResult pass;
+    times.snapshot.push_back(Milliseconds([&] { pass = ProcessLister().Take(); }));
+    times.fill.push_back(Milliseconds([&] { window.grid.Show(pass.entries); }));
+    times.sort.push_back(Milliseconds([&] { window.grid.SortByColumn(1); }));
+    times.paint.push_back(Milliseconds([&] { UpdateWindow(window.list); }));
+    window.AwaitIcons();
+    PumpMessages();
+}
 
 void Measure(size_t extra, int repetitions, QueryFn query) {
     std::vector<uint8_t> buffer(1 << 20);
@@ -171,14 +205,12 @@ void Measure(size_t extra, int repetitions, QueryFn query) {
     const double bare = MedianOf(repetitions, [&] { processes = BareEnumeration(query, buffer); });
 
     int rows = 0;
-    std::vector<double> first;
-    for (int i = 0; i < repetitions; ++i) {
-        GridWindow window;
-        first.push_back(Milliseconds([&] { rows = window.Refresh(); }));
-        PumpMessages();
-    }
+    FirstRefresh first;
+    for (int i = 0; i < repetitions; ++i)
+        MeasureFirstRefresh(first, rows);
     GridWindow window;
     window.Refresh();
+    window.AwaitIcons();
     std::vector<double> steady;
     for (int i = 0; i < repetitions; ++i) {
         steady.push_back(Milliseconds([&] { rows = window.Refresh(); }));
@@ -211,8 +243,18 @@ void Measure(size_t extra, int repetitions, QueryFn query) {
                 static_cast<unsigned>(extra), static_cast<unsigned>(processes), rows);
     std::printf("%-44s %9.2f ms\n", "bare enumeration (query, open, image name):", bare);
     std::printf("%-44s %9.2f ms   ratio %.2f\n",
-                "first refresh (new grid, shown rows painted):", Median(first),
-                Median(first) / bare);
+                "first refresh (new grid, shown rows painted):", Median(first.total),
+                Median(first.total) / bare);
+    const std::pair<const char*, const std::vector<double>*> steps[] = {
+        {"  snapshot (query, open, image name, texts):", &first.snapshot},
+        {"  row fill and column sizing:", &first.fill},
+        {"  sort by name:", &first.sort},
+        {"  paint of the shown rows:", &first.paint},
+    };
+    for (const auto& [step, times] : steps)
+        std::printf("%-44s %9.2f ms   ratio %.2f\n", step, Median(*times), Median(*times) / bare);
+    std::printf("%-44s %9.2f ms\n",
+                "then icons of the shown rows (off the UI thread):", Median(first.icons));
     std::printf("%-44s %9.2f ms   ratio %.2f\n",
                 "steady refresh (same processes, painted):", Median(steady), Median(steady) / bare);
     std::printf("%-44s %9.2f ms\n", "bare tool-help snapshot walk:", walk);

@@ -55,6 +55,12 @@ struct GridWindow : GridHost {
         SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
         return item.iImage;
     }
+    // Asks every row for its icon and waits until the shell's icons have come.
+    void WaitForIcons() {
+        for (int row = 0; row < Rows(); ++row)
+            Image(row);
+        EXPECT_TRUE(PumpMessagesUntil([&] { return grid.IconsPending() == 0; }, 60000));
+    }
     int RowOf(DWORD processId) const {
         const Texts ids = Column(2);
         const auto it = std::find(ids.begin(), ids.end(), std::to_string(processId));
@@ -177,6 +183,7 @@ TEST_F(ProcessGridTest, ListsAHelperWithItsIdThreadsPathAndIcon) {
     EXPECT_EQ(path.rfind("C:\\", 0), 0u) << path;
     EXPECT_TRUE(EqualsIgnoringAsciiCase(FromAnsi(path), FromAnsi(exe))) << path;
     EXPECT_EQ(window.Cell(row, 0), "") << "the icon column has no text";
+    window.WaitForIcons();
 
     // One image for the default icon and at most one per image path.
     const auto images =
@@ -190,9 +197,16 @@ TEST_F(ProcessGridTest, ListsAHelperWithItsIdThreadsPathAndIcon) {
     const int held = ImageList_GetImageCount(images);
     EXPECT_LE(held, static_cast<int>(1 + paths.size()));
 
-    // The shell is asked once per path: a refresh adds no image for the same processes.
+    // The shell is asked once per path: a refresh adds images only for paths
+    // not seen before (other programs start meanwhile).
     const int again = grid.RefreshList();
-    EXPECT_EQ(ImageList_GetImageCount(images), held);
+    window.WaitForIcons();
+    std::set<std::string> newPaths;
+    for (int r = 0; r < again; ++r) {
+        if (window.Image(r) >= 0 && !paths.count(window.Cell(r, 3)))
+            newPaths.insert(window.Cell(r, 3));
+    }
+    EXPECT_LE(ImageList_GetImageCount(images), held + static_cast<int>(newPaths.size()));
 
     // Every row on drive C: has an icon: the default one where the shell has
     // none (Wine's built-in services have no file for it to read).
@@ -316,7 +330,8 @@ TEST_F(ProcessGridTest, RefreshAfterProcessesStartAndEndShowsTheSystemsProcesses
         }
     }
 
-    // Every row shows the icon of its own image.
+    // Every row shows the icon of its own image, once the shell's icons have come.
+    window.WaitForIcons();
     const auto images =
         reinterpret_cast<HIMAGELIST>(SendMessageA(window.list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
     const HICON defaultIcon = LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
@@ -335,6 +350,32 @@ TEST_F(ProcessGridTest, RefreshAfterProcessesStartAndEndShowsTheSystemsProcesses
     }
 }
 
+uint32_t OwnThreads() {
+    for (const ProcessEntry& entry : TakeProcessSnapshot().entries) {
+        if (entry.processId == GetCurrentProcessId())
+            return entry.threadCount;
+    }
+    return 0;
+}
+
+TEST(ProcessGridClosing, TheWindowClosingWhileIconsAreOnTheirWayStopsTheFetchingAndKeepsNoIcon) {
+    const uint32_t threads = OwnThreads();
+    GridWindow window;
+    window.grid.Setup(400, 12, 0);
+    EXPECT_EQ(OwnThreads(), threads + 1) << "the grid's icon worker";
+    ASSERT_GT(window.grid.RefreshList(), 1);
+    for (int row = 0; row < window.Rows(); ++row)
+        window.Image(row);
+    ASSERT_GT(window.grid.IconsPending(), 0);
+
+    DestroyWindow(window.frame);
+    // The worker has been joined and what it answered has gone with it; the
+    // messages it posted find no window.
+    EXPECT_EQ(window.grid.IconsPending(), 0);
+    EXPECT_EQ(OwnThreads(), threads);
+    PumpMessagesUntil([] { return false; }, 200);
+}
+
 TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKilled) {
     TestDirectory dir;
     const std::u16string names[] = {dir.HelperName(u"Ab\u20AC"), dir.HelperName(u"\u65E5\u672C"),
@@ -345,6 +386,7 @@ TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKil
         helpers.back().WaitForWindow();
     }
     grid.RefreshList();
+    window.WaitForIcons();
     for (size_t i = 0; i < helpers.size(); ++i) {
         const int row = window.RowOf(helpers[i].Id());
         ASSERT_GE(row, 0);
