@@ -318,7 +318,7 @@ void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
     LOGFONTA font = FontOf(list_);
     font.lfWeight = fontWeight;
     font.lfHeight = baseFontHeight_ * fontScale / 10;
-    UniqueGdiObject replacement(CreateFontIndirectA(&font));
+    UniqueFont replacement(CreateFontIndirectA(&font));
     list_.SetFont(static_cast<HFONT>(replacement.Get()));
     // The previous font goes only now that the grid no longer uses it.
     gridFont_ = std::move(replacement);

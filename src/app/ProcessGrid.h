@@ -103,7 +103,7 @@ class ProcessGrid : public Control {
     int defaultImage_ = -1;
     std::map<std::u16string, int> imagesByPath_;
     std::set<std::u16string> iconsAsked_;
-    UniqueGdiObject gridFont_;
+    UniqueFont gridFont_;
     int baseFontHeight_ = 0;
     GridSortOrder order_;
     std::unordered_map<LPARAM, Row> rows_; // by the list view item's data

@@ -1,28 +1,13 @@
 #include "app/ShellIconFetcher.h"
 
 #include "platform/AnsiText.h"
+#include "platform/ComApartment.h"
 
-#include <objbase.h>
 #include <shellapi.h>
 
 #include <utility>
 
 namespace {
-
-// The shell wants its callers in a single-threaded apartment.
-class Apartment {
-  public:
-    Apartment() : joined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~Apartment() {
-        if (joined_)
-            CoUninitialize();
-    }
-    Apartment(const Apartment&) = delete;
-    Apartment& operator=(const Apartment&) = delete;
-
-  private:
-    bool joined_;
-};
 
 UniqueIcon ShellIcon(const std::u16string& path) {
     SHFILEINFOW info{};
@@ -76,7 +61,7 @@ int ShellIconFetcher::Pending() const {
 }
 
 void ShellIconFetcher::Work() {
-    Apartment apartment;
+    const ComApartment apartment; // the shell wants a single-threaded apartment
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !requests_.empty(); });

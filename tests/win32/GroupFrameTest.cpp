@@ -36,7 +36,7 @@ class GroupFrameLook : public testing::Test {
         GetObjectA(reinterpret_cast<HGDIOBJ>(SendMessageA(frame.Handle(), WM_GETFONT, 0, 0)),
                    sizeof font, &font);
         font.lfWeight = weight;
-        const UniqueGdiObject made(CreateFontIndirectA(&font));
+        const UniqueFont made(CreateFontIndirectA(&font));
         const WindowDc dc(frame.Handle());
         const SelectionScope selection(dc.Dc(), made.Get());
         SIZE extent{};
