@@ -1,7 +1,7 @@
 #include "about/SplashWindow.h"
 
-#include "app/AppTitle.h"
-#include "appearance/PictureFit.h"
+#include "platform/PictureFit.h"
+#include "res/ProductInfo.h"
 #include "res/ResourceIds.h"
 
 #include <utility>

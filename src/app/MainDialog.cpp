@@ -9,13 +9,14 @@
 #include "appearance/DialogBanner.h"
 #include "appearance/GridBackground.h"
 #include "appearance/OptionsDialog.h"
-#include "appearance/PictureFit.h"
 #include "appearance/TextureTable.h"
 #include "controls/OpenHyperlink.h"
 #include "log/LogViewerDialog.h"
 #include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
+#include "platform/PictureFit.h"
 #include "platform/WaitCursor.h"
+#include "process/DialogQuestions.h"
 #include "properties/PropertiesDialog.h"
 #include "res/ResourceIds.h"
 #include "scan/ScanKillDialog.h"
@@ -60,8 +61,8 @@ constexpr std::array<ButtonStyle, 7> kButtons = {{{kKill, 153},
 
 } // namespace
 
-MainDialog::MainDialog(EventLog& log, KillQuestions& questions, UpdateCheck& update)
-    : ResizingDialog(kTemplate), log_(log), questions_(questions), update_(update),
+MainDialog::MainDialog(EventLog& log, UpdateCheck& update)
+    : ResizingDialog(kTemplate), log_(log), update_(update),
       windowIcon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APPLICATION_ICON))) {
     productLogo_.Load(kProductLogo, "IDR_IMG", kPictureFit);
 }
@@ -203,8 +204,8 @@ void MainDialog::KillSelected() {
         WaitCursor wait;
         KillBatch& batch = processes_.Batch();
         grid_->CollectSelection(batch);
-        batch.banner = appearance_.Banner();
-        const int ended = processes_.KillTargets(true, false, questions_, log_);
+        DialogQuestions questions(appearance_.Banner());
+        const int ended = processes_.KillTargets(true, false, questions, log_);
         EnableKillButton(false);
         engine_.KillsEnded(ended);
     }
@@ -398,7 +399,9 @@ void MainDialog::RunScanPass() {
         WaitCursor wait;
         ProcessComponent pass;
         pass.Batch() = PassBatch(scanList_, FromAnsi);
-        engine_.EndPass(pass.KillTargets(false, true, questions_, log_));
+        // A pass's questions wear the banner's default look.
+        DialogQuestions questions;
+        engine_.EndPass(pass.KillTargets(false, true, questions, log_));
     }
     DropInputOfTheWait();
     killing_ = false;

@@ -7,14 +7,13 @@
 #include "app/Appearance.h"
 #include "app/ProcessGrid.h"
 #include "appearance/ExtSideBanner.h"
-#include "appearance/ResourcePicture.h"
 #include "controls/GradientProgress.h"
 #include "controls/IconMenu.h"
 #include "controls/ResizingDialog.h"
 #include "controls/ShadeButton.h"
 #include "log/EventLog.h"
 #include "platform/Gdi.h"
-#include "process/KillProcedure.h"
+#include "platform/ResourcePicture.h"
 #include "process/ProcessComponent.h"
 #include "scan/ScanEngine.h"
 #include "scan/ScanList.h"
@@ -28,7 +27,7 @@ class MainDialog : public ResizingDialog {
   public:
     static constexpr int kTemplate = 102;
 
-    MainDialog(EventLog& log, KillQuestions& questions, UpdateCheck& update);
+    MainDialog(EventLog& log, UpdateCheck& update);
 
   protected:
     BOOL OnInitDialog() override;
@@ -73,7 +72,6 @@ class MainDialog : public ResizingDialog {
     bool OnNotify(const NMHDR& header, LRESULT& result);
 
     EventLog& log_;
-    KillQuestions& questions_;
     UpdateCheck& update_;
     ExtSideBanner banner_;
     ProcessComponent processes_;

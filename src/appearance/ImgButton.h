@@ -3,8 +3,8 @@
 // hover and pressed faces, and telling its parent (the banner) when it is released over
 // itself.
 
-#include "appearance/ResourcePicture.h"
 #include "platform/Control.h"
+#include "platform/ResourcePicture.h"
 
 // Sent to the parent with wParam = the button's control id, lParam = 0.
 constexpr UINT kCaptionButtonMessage = WM_USER + 225;

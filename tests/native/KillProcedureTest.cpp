@@ -95,16 +95,13 @@ class FakeQuestions : public KillQuestions {
     bool criticalAnswer = true;
     bool forcedAnswer = true;
     std::vector<std::string> asked;
-    BannerValues lastBanner;
 
-    bool ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind,
-                             const BannerValues& banner) override {
+    bool ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind) override {
         asked.push_back("critical " + name + " " + std::to_string(pid) + " " +
                         std::to_string(static_cast<int>(kind)));
-        lastBanner = banner;
         return criticalAnswer;
     }
-    bool ConfirmForcedKill(const std::string& name, const BannerValues&) override {
+    bool ConfirmForcedKill(const std::string& name) override {
         asked.push_back("forced " + name);
         return forcedAnswer;
     }
@@ -248,11 +245,9 @@ TEST_F(KillProcedureTest, CriticalWarningCancelledWritesNothing) {
     ops.processes[50] = {.image = u"svchost.exe"};
     ops.running[u"svchost.exe"] = {50};
     batch.AddTarget(u"SvcHost.exe");
-    batch.banner = {0x112233, 0x445566, 7};
     questions.criticalAnswer = false;
     EXPECT_EQ(Kill(true, true), 0);
     EXPECT_EQ(questions.asked, (Lines{"critical SvcHost.exe 50 1"}));
-    EXPECT_EQ(questions.lastBanner.textureNdx, 7);
     EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(ops.processes[50].closeRequested);
 }

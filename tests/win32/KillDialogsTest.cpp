@@ -344,7 +344,7 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndThe
     helper.WaitForWindow();
     ProcessComponent processes;
     processes.Batch().AddTarget(u"svchost.exe", u"", static_cast<int32_t>(helper.Id()));
-    DialogQuestions questions(dir.Path());
+    DialogQuestions questions({}, dir.Path());
     RecordingLog log;
     std::string explanation;
     int ended = -1;

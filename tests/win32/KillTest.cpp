@@ -23,12 +23,11 @@ struct RecordingLog : KillLog {
 struct ScriptedQuestions : KillQuestions {
     bool answer = true;
     int critical = 0;
-    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind,
-                             const BannerValues&) override {
+    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind) override {
         ++critical;
         return answer;
     }
-    bool ConfirmForcedKill(const std::string&, const BannerValues&) override { return answer; }
+    bool ConfirmForcedKill(const std::string&) override { return answer; }
 };
 
 using Lines = std::vector<std::string>;

@@ -354,11 +354,8 @@ struct RecordingLog : KillLog {
 };
 
 struct NoQuestions : KillQuestions {
-    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind,
-                             const BannerValues&) override {
-        return false;
-    }
-    bool ConfirmForcedKill(const std::string&, const BannerValues&) override { return false; }
+    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind) override { return false; }
+    bool ConfirmForcedKill(const std::string&) override { return false; }
 };
 
 TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKilled) {

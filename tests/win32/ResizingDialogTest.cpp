@@ -3,8 +3,8 @@
 
 #include "TestSupport.h"
 
-#include "appearance/GradientBands.h"
-#include "appearance/GradientPainter.h"
+#include "controls/GradientBands.h"
+#include "controls/GradientPainter.h"
 #include "controls/GroupFrame.h"
 #include "controls/ResizingDialog.h"
 #include "platform/Gdi.h"

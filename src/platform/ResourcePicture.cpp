@@ -1,7 +1,7 @@
-#include "appearance/ResourcePicture.h"
+#include "platform/ResourcePicture.h"
 
-#include "appearance/PictureFit.h"
 #include "platform/AppMessageBox.h"
+#include "platform/PictureFit.h"
 #include "platform/ResourceData.h"
 
 #include <cstring>
