@@ -344,9 +344,10 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndThe
     helper.WaitForWindow();
     ProcessComponent processes;
     processes.Batch().AddTarget(u"svchost.exe", u"", static_cast<int32_t>(helper.Id()));
-    DialogQuestions questions({}, dir.Path());
+    DialogQuestions questions(kBanner, dir.Path());
     RecordingLog log;
     std::string explanation;
+    bool titleInLook = false;
     int ended = -1;
     {
         const DWORD thread = GetCurrentThreadId();
@@ -357,11 +358,17 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndThe
             },
             [&](HWND d) {
                 explanation = Text(d, CriticalProcessDialog::kExplanation);
+                // The banner's title in the colour of the look the questions were built with.
+                titleInLook = WaitFor([&] {
+                    const auto shown = Shown(GetDlgItem(d, kBannerControlId));
+                    return std::count(shown.begin(), shown.end(), kBanner.titleColour) > 0;
+                });
                 PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
             });
         ended = processes.KillTargets(true, false, questions, log);
     }
     EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(titleInLook);
     EXPECT_NE(explanation.find("List of Services Linked to svchost.exe with Id " +
                                std::to_string(helper.Id()) + " \r\n"),
               std::string::npos)
