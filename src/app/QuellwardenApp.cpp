@@ -10,11 +10,11 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-BOOL QuellwardenApp::InitInstance() {
+void QuellwardenApp::InitInstance() {
     // Built before anything else: it binds the tool-help functions.
     ProcessComponent processes;
     if (FAILED(CoInitialize(nullptr)))
-        return FALSE;
+        return;
     comInitialised_ = true;
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
@@ -39,7 +39,6 @@ BOOL QuellwardenApp::InitInstance() {
         MainDialog main(eventLog_, updateCheck_);
         main.DoModal();
     }
-    return FALSE;
 }
 
 void QuellwardenApp::ShowSplash(UpdateCheck* check) {

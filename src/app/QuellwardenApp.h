@@ -7,7 +7,7 @@
 
 class QuellwardenApp : public Application {
   public:
-    BOOL InitInstance() override;
+    void InitInstance() override;
     int ExitInstance() override;
 
   private:

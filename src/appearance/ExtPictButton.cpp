@@ -96,7 +96,7 @@ LRESULT ExtPictButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
         // The strip hears of the click first, so a click on the selected cell keeps it
         // selected: the strip clears the old selection, then the cell sets its own.
-        SendMessageA(GetParent(Handle()), kPicked, static_cast<WPARAM>(Id()), 0);
+        SendMessageA(GetParent(Handle()), kPictureCellPicked, static_cast<WPARAM>(Id()), 0);
         selected_ = true;
         break;
     case WM_MOUSEMOVE:

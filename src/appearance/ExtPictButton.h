@@ -4,13 +4,12 @@
 // strip it belongs to which cell it was.
 
 #include "platform/Control.h"
+#include "platform/PrivateMessages.h"
 #include "platform/ResourcePicture.h"
 
 class ExtPictButton : public Control {
   public:
     static constexpr int kFirstId = 32500; // cell i has control id kFirstId + i
-    // Cell to strip, wParam = the cell's control id.
-    static constexpr UINT kPicked = WM_USER + 125;
 
     // Makes cell index as a child of strip at rect.
     bool Create(HWND strip, int index, const RECT& rect);

@@ -8,14 +8,13 @@
 #include "appearance/ImgButton.h"
 #include "platform/Control.h"
 #include "platform/Gdi.h"
+#include "platform/PrivateMessages.h"
 #include "platform/ResourcePicture.h"
 #include "res/ProductInfo.h"
 #include "res/ResourceIds.h"
 
 #include <string>
 
-// Sent to the owner when the icon is clicked (wParam and lParam 0).
-constexpr UINT kBannerIconMessage = WM_USER + 1500;
 constexpr int kBannerControlId = 0xFFF0;
 
 // Background modes.

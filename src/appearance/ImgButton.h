@@ -4,10 +4,8 @@
 // itself.
 
 #include "platform/Control.h"
+#include "platform/PrivateMessages.h"
 #include "platform/ResourcePicture.h"
-
-// Sent to the parent with wParam = the button's control id, lParam = 0.
-constexpr UINT kCaptionButtonMessage = WM_USER + 225;
 
 class ImgButton : public Control {
   public:

@@ -127,11 +127,11 @@ void OptionsDialog::RepaintPreview() {
 
 bool OptionsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-    case ColourPickerButton::kChoiceMade:
+    case kColourChoiceMade:
         ColourChosen(static_cast<int>(lParam));
         result = 0;
         return true;
-    case PictureStrip::kTexturePicked:
+    case kTexturePicked:
         TextureChosen(static_cast<int>(wParam));
         result = 0;
         return true;

@@ -205,18 +205,9 @@ LRESULT PictureStrip::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
-    case ExtPictButton::kPicked:
+    case kPictureCellPicked:
         CellPicked(static_cast<int>(wParam));
         return 0;
-    case WM_DRAWITEM: {
-        // The cells are our children, so their owner-draw requests come here.
-        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        LRESULT result = 0;
-        if (Control* cell = Control::FromHandle(item->hwndItem);
-            cell && cell->OnReflected(message, wParam, lParam, result))
-            return result;
-        break;
-    }
     case WM_DESTROY:
         Clear(false);
         if (scrollBar_)

@@ -6,14 +6,13 @@
 
 #include "appearance/ExtPictButton.h"
 #include "platform/Control.h"
+#include "platform/PrivateMessages.h"
 
 #include <memory>
 
 class PictureStrip : public Control {
   public:
     static constexpr int kScrollBarId = 32550;
-    // Strip to owner: wParam = the strip's control id, lParam = the picked index.
-    static constexpr UINT kTexturePicked = WM_USER + 125;
 
     PictureStrip() = default;
     ~PictureStrip() override;

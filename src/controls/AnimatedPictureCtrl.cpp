@@ -4,8 +4,6 @@
 #include "platform/ResourceData.h"
 #include "platform/ResourcePicture.h"
 
-#include <process.h>
-
 namespace {
 
 constexpr int kHimetricPerInch = 2540;
@@ -32,13 +30,9 @@ Size PixelSize(IPicture& picture, HWND window) {
 
 } // namespace
 
-AnimatedPictureCtrl::AnimatedPictureCtrl() : exit_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
-}
-
 AnimatedPictureCtrl::~AnimatedPictureCtrl() {
-    // The worker uses this object: it must be gone before the object is.
-    if (!Stop())
-        WaitForSingleObject(worker_.Get(), INFINITE);
+    // The window may outlive the object: its timer must not.
+    Stop();
 }
 
 bool AnimatedPictureCtrl::LoadFromResource(int id, const char* type) {
@@ -50,8 +44,6 @@ bool AnimatedPictureCtrl::LoadFromResource(int id, const char* type) {
 
 bool AnimatedPictureCtrl::Load(std::span<const uint8_t> bytes) {
     Unload();
-    if (worker_)
-        return false;
     if (IsGif(bytes)) {
         const GifFrames gif = SplitGif(bytes);
         if (gif.frames.empty())
@@ -98,34 +90,24 @@ bool AnimatedPictureCtrl::Draw() {
         InvalidateRect(Handle(), nullptr, FALSE);
         return true;
     }
-    if (worker_)
+    if (playing_)
         return true;
-    target_ = Handle();
-    worker_.Reset(
-        reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, PlayerMain, this, 0, nullptr)));
-    return static_cast<bool>(worker_);
-}
-
-bool AnimatedPictureCtrl::Stop() {
-    if (!worker_)
-        return true;
-    SetEvent(exit_.Get());
-    // Should the worker not end in time, it keeps its exit request and what it
-    // draws with; only its own end makes them free.
-    if (WaitForSingleObject(worker_.Get(), kStopWaitMs) != WAIT_OBJECT_0)
+    if (!Handle())
         return false;
-    worker_.Reset();
-    ResetEvent(exit_.Get());
-    return true;
+    // A restarted animation first clears what the frame it stopped on left.
+    Dispose(frames_[current_]);
+    playing_ = ShowFrame();
+    return playing_;
 }
 
-bool AnimatedPictureCtrl::IsPlaying() const {
-    return worker_ && WaitForSingleObject(worker_.Get(), 0) == WAIT_TIMEOUT;
+void AnimatedPictureCtrl::Stop() {
+    if (playing_ && Handle())
+        KillTimer(Handle(), kFrameTimerId);
+    playing_ = false;
 }
 
 void AnimatedPictureCtrl::Unload() {
-    if (!Stop())
-        return;
+    Stop();
     still_.Reset();
     frames_.clear();
     current_ = 0;
@@ -149,38 +131,25 @@ void AnimatedPictureCtrl::Dispose(const Frame& frame) {
     }
 }
 
-unsigned __stdcall AnimatedPictureCtrl::PlayerMain(void* control) {
-    static_cast<AnimatedPictureCtrl*>(control)->Play();
-    return 0;
+bool AnimatedPictureCtrl::ShowFrame() {
+    const Frame& frame = frames_[current_];
+    if (frame.disposal == GifFrame::kRestorePrevious) {
+        saved_ = std::make_unique<MemorySurface>(frame.area.Width(), frame.area.Height());
+        BitBlt(saved_->Dc(), 0, 0, frame.area.Width(), frame.area.Height(), surface_->Dc(),
+               frame.area.left, frame.area.top, SRCCOPY);
+    }
+    if (RenderUpright(*frame.picture.Get(), surface_->Dc(), frame.area))
+        InvalidateRect(Handle(), nullptr, FALSE);
+    return SetTimer(Handle(), kFrameTimerId, FrameWaitMs(frame.delay), nullptr) != 0;
 }
 
-void AnimatedPictureCtrl::Play() {
-    const auto exitAsked = [this](DWORD waitMs) {
-        return WaitForSingleObject(exit_.Get(), waitMs) == WAIT_OBJECT_0;
-    };
-    // A restarted animation first clears what the frame it stopped on left.
+void AnimatedPictureCtrl::NextFrame() {
     Dispose(frames_[current_]);
-    while (!exitAsked(0)) {
-        const Frame& frame = frames_[current_];
-        if (frame.disposal == GifFrame::kRestorePrevious) {
-            saved_ = std::make_unique<MemorySurface>(frame.area.Width(), frame.area.Height());
-            BitBlt(saved_->Dc(), 0, 0, frame.area.Width(), frame.area.Height(), surface_->Dc(),
-                   frame.area.left, frame.area.top, SRCCOPY);
-        }
-        if (RenderUpright(*frame.picture.Get(), surface_->Dc(), frame.area)) {
-            // The window thread copies the surface: hand it a finished frame.
-            GdiFlush();
-            InvalidateRect(target_, nullptr, FALSE);
-        }
-        // Waiting on the exit event, not sleeping, lets Stop end a long delay at once.
-        if (exitAsked(FrameWaitMs(frame.delay)))
-            break;
-        Dispose(frame);
-        if (++current_ == frames_.size()) {
-            current_ = 0;
-            Fill({0, 0, size_.cx, size_.cy});
-        }
+    if (++current_ == frames_.size()) {
+        current_ = 0;
+        Fill({0, 0, size_.cx, size_.cy});
     }
+    playing_ = ShowFrame();
 }
 
 LRESULT AnimatedPictureCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -189,6 +158,12 @@ LRESULT AnimatedPictureCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lPara
         if (surface_) {
             const PaintScope paint(Handle());
             BitBlt(paint.Dc(), 0, 0, size_.cx, size_.cy, surface_->Dc(), 0, 0, SRCCOPY);
+            return 0;
+        }
+        break;
+    case WM_TIMER:
+        if (wParam == kFrameTimerId && playing_) {
+            NextFrame();
             return 0;
         }
         break;

@@ -1,15 +1,14 @@
 #pragma once
 // A picture control that plays an animated GIF. Each frame is decoded on its
-// own by the system picture decoder; a worker thread draws the frames into the
-// control's memory surface with their delays and disposal methods, and the
-// window only copies that surface to the screen. Any other picture, and a GIF
-// of one frame, is shown still.
+// own by the system picture decoder and drawn, with its disposal method, into
+// the control's memory surface when a window timer set to the previous frame's
+// delay fires; the window copies that surface to the screen. Any other picture,
+// and a GIF of one frame, is shown still.
 
 #include "controls/GifFrames.h"
 #include "platform/ComPtr.h"
 #include "platform/Control.h"
 #include "platform/Gdi.h"
-#include "platform/Handle.h"
 
 #include <olectl.h>
 
@@ -20,25 +19,23 @@
 
 class AnimatedPictureCtrl : public Control {
   public:
-    // How long Stop waits for the worker to end.
-    static constexpr DWORD kStopWaitMs = 5000;
+    // The window timer the frames advance on.
+    static constexpr UINT_PTR kFrameTimerId = 0x5157;
 
-    AnimatedPictureCtrl();
     ~AnimatedPictureCtrl() override;
 
     // The control must be subclassed first: loading sizes its window to the picture.
     bool LoadFromResource(int id, const char* type);
     bool Load(std::span<const uint8_t> bytes);
-    // Starts showing the loaded picture: the worker for an animation, one
+    // Starts showing the loaded picture: the frame timer for an animation, one
     // rendering for a still picture. False when nothing is loaded.
     bool Draw();
-    // Ends the worker; true when it ended (or never ran) within kStopWaitMs.
-    // Draw afterwards resumes from the current frame.
-    bool Stop();
+    // Ends the frame timer; Draw afterwards resumes from the current frame.
+    void Stop();
     void Unload();
 
     bool IsAnimated() const { return !frames_.empty(); }
-    bool IsPlaying() const;
+    bool IsPlaying() const { return playing_; }
     // What the window shows; null until a picture is loaded.
     const MemorySurface* Surface() const { return surface_.get(); }
 
@@ -57,12 +54,11 @@ class AnimatedPictureCtrl : public Control {
     bool PrepareSurface(Size size);
     void Fill(const Rect& area) const;
     void Dispose(const Frame& frame);
-    static unsigned __stdcall PlayerMain(void* control);
-    void Play();
+    // Draws the current frame and sets the timer to its delay.
+    bool ShowFrame();
+    void NextFrame();
 
-    UniqueHandle exit_; // manual-reset; set while the worker is asked to end
-    UniqueHandle worker_;
-    HWND target_ = nullptr; // the window the worker invalidates
+    bool playing_ = false;
     ComPtr<IPicture> still_;
     std::vector<Frame> frames_;
     size_t current_ = 0;

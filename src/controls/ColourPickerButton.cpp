@@ -25,7 +25,7 @@ bool ColourPickerButton::OnReflected(UINT message, WPARAM wParam, LPARAM lParam,
     // The button lets go of the mouse only after it has reported the click: the popup
     // takes the mouse once that is done.
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
-        PostMessageA(Handle(), kOpenPopup, 0, 0);
+        PostMessageA(Handle(), kOpenColourPopup, 0, 0);
     return handled;
 }
 
@@ -34,7 +34,7 @@ void ColourPickerButton::OpenPopup() {
         return;
     SetCheck(true);
     if (popup_.Open(Handle(), colour_, automaticText_, customText_))
-        Notify(kDroppedDown, colour_);
+        Notify(kColourDroppedDown, colour_);
     else
         SetCheck(false);
 }
@@ -42,19 +42,19 @@ void ColourPickerButton::OpenPopup() {
 LRESULT ColourPickerButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const auto colour = static_cast<COLORREF>(wParam);
     switch (message) {
-    case kOpenPopup:
+    case kOpenColourPopup:
         OpenPopup();
         return 0;
-    case ColourPopup::kSelectionChanged:
+    case kPopupSelectionChanged:
         // The colour itself changes only with a choice.
-        Notify(kSelectionChanged, colour);
+        Notify(kColourSelectionChanged, colour);
         return 0;
-    case ColourPopup::kChoiceMade:
-    case ColourPopup::kChoiceCancelled:
+    case kPopupChoiceMade:
+    case kPopupChoiceCancelled:
         SetCheck(false);
         SetColour(colour);
-        Notify(kClosedUp, colour);
-        Notify(message == ColourPopup::kChoiceMade ? kChoiceMade : kChoiceCancelled, colour);
+        Notify(kColourClosedUp, colour);
+        Notify(message == kPopupChoiceMade ? kColourChoiceMade : kColourChoiceCancelled, colour);
         return 0;
     default:
         return ShadeButton::OnMessage(message, wParam, lParam);

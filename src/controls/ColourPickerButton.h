@@ -5,18 +5,12 @@
 
 #include "controls/ColourPopup.h"
 #include "controls/ShadeButton.h"
+#include "platform/PrivateMessages.h"
 
 #include <string>
 
 class ColourPickerButton : public ShadeButton {
   public:
-    // Picker to parent, wParam = the colour, lParam = the picker's control id.
-    static constexpr UINT kSelectionChanged = WM_USER + 1001; // while the popup is open
-    static constexpr UINT kDroppedDown = WM_USER + 1002;
-    static constexpr UINT kClosedUp = WM_USER + 1003;        // before either of the next two
-    static constexpr UINT kChoiceMade = WM_USER + 1004;      // wParam: the new colour
-    static constexpr UINT kChoiceCancelled = WM_USER + 1005; // wParam: the colour from before
-
     ColourPickerButton();
 
     void SetColour(COLORREF colour);
@@ -31,7 +25,6 @@ class ColourPickerButton : public ShadeButton {
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    static constexpr UINT kOpenPopup = WM_APP + 1002;
     void OpenPopup();
     void Notify(UINT message, COLORREF colour) const;
 

@@ -134,7 +134,7 @@ void ColourPopup::Select(int selection) {
         return;
     selection_ = selection;
     InvalidateRect(Handle(), nullptr, FALSE);
-    SendMessageA(picker_, kSelectionChanged, ColourOf(selection), 0);
+    SendMessageA(picker_, kPopupSelectionChanged, ColourOf(selection), 0);
 }
 
 void ColourPopup::End(bool choice) {
@@ -143,7 +143,7 @@ void ColourPopup::End(bool choice) {
     ending_ = true;
     ReleaseCapture();
     COLORREF colour = initial_;
-    UINT outcome = kChoiceCancelled;
+    UINT outcome = kPopupChoiceCancelled;
     if (choice && selection_ == kSelectCustom) {
         static COLORREF customColours[16] = {};
         CHOOSECOLORA dialog{};
@@ -154,11 +154,11 @@ void ColourPopup::End(bool choice) {
         dialog.Flags = CC_FULLOPEN | CC_ANYCOLOR | CC_RGBINIT;
         if (ChooseColorA(&dialog)) {
             colour = dialog.rgbResult;
-            outcome = kChoiceMade;
+            outcome = kPopupChoiceMade;
         }
     } else if (choice && selection_ != kSelectNone) {
         colour = ColourOf(selection_);
-        outcome = kChoiceMade;
+        outcome = kPopupChoiceMade;
     }
     SendMessageA(picker_, outcome, colour, 0);
     DestroyWindow(Handle());

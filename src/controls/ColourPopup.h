@@ -8,16 +8,12 @@
 #include "controls/ColourPopupLayout.h"
 #include "platform/Control.h"
 #include "platform/Gdi.h"
+#include "platform/PrivateMessages.h"
 
 #include <string>
 
 class ColourPopup : public Control {
   public:
-    // Popup to picker, wParam = the colour, lParam = 0.
-    static constexpr UINT kSelectionChanged = WM_USER + 1001;
-    static constexpr UINT kChoiceMade = WM_USER + 1004;
-    static constexpr UINT kChoiceCancelled = WM_USER + 1005; // wParam: the colour from before
-
     // Opens under picker's bottom-left corner with colour selected. An empty text leaves
     // its choice out.
     bool Open(HWND picker, COLORREF colour, const std::string& automaticText,

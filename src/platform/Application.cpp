@@ -37,22 +37,10 @@ bool Application::PumpPendingMessages() {
     return true;
 }
 
-int Application::Run() {
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    exitCode_ = static_cast<int>(msg.wParam);
-    return exitCode_;
-}
-
-int RunApplication(HINSTANCE instance) {
+int RunApplication() {
     Application* app = Application::Current();
     if (!app)
         return 1;
-    app->instance_ = instance;
-    if (app->InitInstance())
-        app->Run();
+    app->InitInstance();
     return app->ExitInstance();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The application object: exactly one exists, as a static object, before the
-// program's own code runs. The entry point calls InitInstance, runs a message
-// loop only if it returned TRUE, and ends with ExitInstance's result.
+// program's own code runs. The entry point calls InitInstance, which runs the
+// program to its end, and returns ExitInstance's result.
 
 #include "platform/Win32.h"
 
@@ -14,29 +14,20 @@ class Application {
 
     static Application* Current() { return current_; }
 
-    virtual BOOL InitInstance() = 0;
-    virtual int ExitInstance() { return exitCode_; }
+    virtual void InitInstance() = 0;
+    virtual int ExitInstance() { return 0; }
 
     // Hands each argument of the command line, split as the C runtime splits
     // it, to info.ParseParam.
     void ParseCommandLine(CommandLineInfo& info) const;
 
-    HINSTANCE Instance() const { return instance_; }
-
     // Dispatches the messages already queued; false when a quit message was
     // met (it is posted again for whoever waits for it).
     static bool PumpPendingMessages();
 
-  protected:
-    int exitCode_ = 0;
-
   private:
-    friend int RunApplication(HINSTANCE instance);
-    int Run();
-
-    HINSTANCE instance_ = nullptr;
     static Application* current_;
 };
 
 // The body of the entry point.
-int RunApplication(HINSTANCE instance);
+int RunApplication();

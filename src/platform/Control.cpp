@@ -3,8 +3,34 @@
 #include <commctrl.h>
 
 namespace {
+
 constexpr UINT_PTR kSubclassId = 0x5157; // "QW"
+
+// The child a notification or owner-draw request comes from, if any.
+HWND SenderOf(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        return reinterpret_cast<HWND>(lParam);
+    case WM_NOTIFY:
+        return reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+    case WM_DRAWITEM:
+        return wParam ? reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem : nullptr;
+    case WM_MEASUREITEM:
+        return wParam ? GetDlgItem(parent, static_cast<int>(wParam)) : nullptr;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        return reinterpret_cast<HWND>(lParam);
+    default:
+        return nullptr;
+    }
 }
+
+} // namespace
 
 Control::~Control() {
     Detach();
@@ -48,6 +74,14 @@ Control* Control::FromHandle(HWND window) {
     return nullptr;
 }
 
+bool Control::Reflect(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    HWND sender = SenderOf(parent, message, wParam, lParam);
+    if (!sender || GetParent(sender) != parent)
+        return false;
+    Control* control = FromHandle(sender);
+    return control && control->OnReflected(message, wParam, lParam, result);
+}
+
 bool Control::OnReflected(UINT, WPARAM, LPARAM, LRESULT&) {
     return false;
 }
@@ -68,22 +102,10 @@ LRESULT CALLBACK Control::SubclassProc(HWND window, UINT message, WPARAM wParam,
         return DefSubclassProc(window, message, wParam, lParam);
     }
     try {
+        if (LRESULT result = 0; Reflect(window, message, wParam, lParam, result))
+            return result;
         return self->OnMessage(message, wParam, lParam);
     } catch (...) {
         return DefSubclassProc(window, message, wParam, lParam);
     }
-}
-
-const char* PlainWindowClass() {
-    static const char* name = [] {
-        WNDCLASSA windowClass{};
-        windowClass.style = CS_DBLCLKS;
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = "QuellwardenPlain";
-        RegisterClassA(&windowClass);
-        return "QuellwardenPlain";
-    }();
-    return name;
 }

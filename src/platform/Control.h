@@ -1,8 +1,9 @@
 #pragma once
 // A child window with a C++ object behind it: the control is subclassed, its
-// messages reach OnMessage, and what its parent dialog receives from it
-// (commands, notifications, owner-draw and colour requests) is handed back to
-// OnReflected, so each control paints and reacts in its own class.
+// messages reach OnMessage, and what its parent receives from it (commands,
+// notifications, owner-draw, colour and scroll requests) is handed back to
+// OnReflected, so each control paints and reacts in its own class. Dialogs and
+// controls reflect on their own; any other window procedure calls Reflect.
 
 #include "platform/Win32.h"
 
@@ -27,6 +28,10 @@ class Control {
 
     static Control* FromHandle(HWND window);
 
+    // Hands what parent received to the child control that sent it, if that child
+    // is a Control; true with result set when the child dealt with it.
+    static bool Reflect(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
     // Something the parent received from this control; return true with result
     // set when the control dealt with it.
     virtual bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -41,6 +46,3 @@ class Control {
                                          UINT_PTR id, DWORD_PTR object) noexcept;
     HWND window_ = nullptr;
 };
-
-// A plain window class of our own for controls that draw everything themselves.
-const char* PlainWindowClass();

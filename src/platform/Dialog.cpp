@@ -30,30 +30,6 @@ bool ReturnsDirectly(UINT message) {
     }
 }
 
-// The child a notification or owner-draw request comes from, if any.
-HWND SenderOf(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_COMMAND:
-        return reinterpret_cast<HWND>(lParam);
-    case WM_NOTIFY:
-        return reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
-    case WM_DRAWITEM:
-        return wParam ? reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem : nullptr;
-    case WM_MEASUREITEM:
-        return wParam ? GetDlgItem(dialog, static_cast<int>(wParam)) : nullptr;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        return reinterpret_cast<HWND>(lParam);
-    default:
-        return nullptr;
-    }
-}
-
 } // namespace
 
 Dialog::Dialog(int templateId, HWND parent) : templateId_(templateId), parent_(parent) {
@@ -139,12 +115,8 @@ bool Dialog::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) {
 }
 
 bool Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (HWND sender = SenderOf(window_, message, wParam, lParam)) {
-        Control* control = Control::FromHandle(sender);
-        if (control && GetParent(sender) == window_ &&
-            control->OnReflected(message, wParam, lParam, result))
-            return true;
-    }
+    if (Control::Reflect(window_, message, wParam, lParam, result))
+        return true;
     if (OnMessage(message, wParam, lParam, result))
         return true;
     switch (message) {

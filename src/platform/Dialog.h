@@ -1,11 +1,11 @@
 #pragma once
 // Dialogs from numbered templates, modal or modeless. The object is attached
 // to its window once, at WM_INITDIALOG, and every message reaches it through
-// OnMessage; notifications and owner-draw requests of subclassed controls are
-// first handed back to the control that sent them (see Control). A modal
-// dialog runs its own message loop, which shows the dialog when the queue
-// first runs dry only if it is still hidden (a placement set while it
-// initialised stays), and which lets the dialog see keys before its controls.
+// OnMessage; what subclassed controls send it is first handed back to the
+// control that sent it (see Control::Reflect). A modal dialog runs its own
+// message loop, which shows the dialog when the queue first runs dry only if it
+// is still hidden (a placement set while it initialised stays), and which lets
+// the dialog see keys before its controls.
 
 #include "platform/Win32.h"
 

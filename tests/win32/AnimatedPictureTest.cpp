@@ -1,6 +1,6 @@
 // The animated picture control on the kill confirmation's placeholders: GIFs
-// built here and the program's own animation play on the worker thread, Stop
-// ends a long frame delay through the exit event, other pictures stay still.
+// built here and the program's own animation play on the frame timer, Stop
+// ends a long frame delay at once, other pictures stay still.
 
 #include "controls/AnimatedPictureCtrl.h"
 #include "platform/Dialog.h"
@@ -202,20 +202,20 @@ TEST_F(AnimatedPictureTest, TheProgramAnimationPlaysInBothPlaceholders) {
         EXPECT_TRUE(control->IsPlaying());
     }
     for (AnimatedPictureCtrl* control : {&left, &right}) {
-        EXPECT_TRUE(control->Stop());
+        control->Stop();
         EXPECT_FALSE(control->IsPlaying());
     }
 }
 
-TEST_F(AnimatedPictureTest, StopEndsALongFrameDelayThroughTheExitEvent) {
-    // Ten seconds on the first frame: twice what Stop waits for the worker.
+TEST_F(AnimatedPictureTest, StopEndsALongFrameDelayAtOnce) {
+    // Ten seconds on the first frame.
     ASSERT_TRUE(
         Load(left, MakeGif({8, 8}, {{{0, 0, 8, 8}, kRed, 1000}, {{0, 0, 8, 8}, kBlue, 10}})));
     ASSERT_TRUE(left.Draw());
     const MemorySurface& surface = *left.Surface();
     ASSERT_TRUE(WaitFor([&] { return surface.Pixel(4, 4) == kPalette[kRed]; }));
 
-    EXPECT_TRUE(left.Stop()); // false had the worker slept through its delay
+    left.Stop();
     EXPECT_FALSE(left.IsPlaying());
     EXPECT_EQ(surface.Pixel(4, 4), kPalette[kRed]);
 
@@ -223,7 +223,7 @@ TEST_F(AnimatedPictureTest, StopEndsALongFrameDelayThroughTheExitEvent) {
     ASSERT_TRUE(left.Draw());
     EXPECT_TRUE(left.IsPlaying());
     EXPECT_TRUE(WaitFor([&] { return surface.Pixel(4, 4) == kPalette[kRed]; }));
-    EXPECT_TRUE(left.Stop());
+    left.Stop();
     EXPECT_FALSE(left.IsPlaying());
 }
 
@@ -248,8 +248,6 @@ TEST_F(AnimatedPictureTest, DisposalRestoresOrClearsWhatAFrameCovered) {
         const COLORREF atDot = surface.Pixel(dot.left, dot.top);
         const COLORREF atCentre = surface.Pixel(centre.left, centre.top);
         const COLORREF atCorner = surface.Pixel(corner.left, corner.top);
-        if (surface.Pixel(dot.left, dot.top) != atDot)
-            return false; // the worker moved on while we read: look again
         sawCentre |= atCentre == kPalette[kBlue];
         if (atCorner == kPalette[kGreen]) {
             sawCorner = true;
@@ -262,10 +260,10 @@ TEST_F(AnimatedPictureTest, DisposalRestoresOrClearsWhatAFrameCovered) {
         return sawCentre && sawCorner && sawDot;
     }));
     EXPECT_EQ(wrongStates, 0);
-    EXPECT_TRUE(left.Stop());
+    left.Stop();
 }
 
-TEST_F(AnimatedPictureTest, StillPicturesAreShownWithoutAWorker) {
+TEST_F(AnimatedPictureTest, StillPicturesAreShownWithoutATimer) {
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -310,7 +308,8 @@ TEST_F(AnimatedPictureTest, DestroyingTheControlEndsThePlayer) {
     const auto longFrames =
         MakeGif({8, 8}, {{{0, 0, 8, 8}, kRed, 1000}, {{0, 0, 8, 8}, kBlue, 1000}});
 
-    // An object that goes while its worker plays takes the worker with it.
+    // An object that goes while it plays takes its timer with it, though its window stays.
+    HWND window = nullptr;
     {
         AnimatedPictureCtrl alone;
         ASSERT_TRUE(alone.Create(ANIMATE_CLASSA, "", WS_CHILD | WS_VISIBLE, {40, 0, 56, 16},
@@ -318,9 +317,12 @@ TEST_F(AnimatedPictureTest, DestroyingTheControlEndsThePlayer) {
         ASSERT_TRUE(Load(alone, longFrames));
         ASSERT_TRUE(alone.Draw());
         EXPECT_TRUE(alone.IsPlaying());
+        window = alone.Handle();
     }
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_FALSE(KillTimer(window, AnimatedPictureCtrl::kFrameTimerId));
 
-    // The window's end stops its worker too.
+    // The window's end stops the player too.
     ASSERT_TRUE(Load(left, longFrames));
     ASSERT_TRUE(Load(right, longFrames));
     ASSERT_TRUE(left.Draw());

@@ -27,13 +27,8 @@ struct GridHost {
   private:
     static LRESULT CALLBACK ReflectNotifications(HWND window, UINT message, WPARAM wParam,
                                                  LPARAM lParam, UINT_PTR, DWORD_PTR) {
-        if (message == WM_NOTIFY) {
-            Control* control =
-                Control::FromHandle(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom);
-            LRESULT result = 0;
-            if (control && control->OnReflected(message, wParam, lParam, result))
-                return result;
-        }
+        if (LRESULT result = 0; Control::Reflect(window, message, wParam, lParam, result))
+            return result;
         return DefSubclassProc(window, message, wParam, lParam);
     }
 };

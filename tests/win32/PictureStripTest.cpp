@@ -40,7 +40,7 @@ class StripDialog : public Dialog {
         return TRUE;
     }
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-        if (message != PictureStrip::kTexturePicked)
+        if (message != kTexturePicked)
             return false;
         picked.emplace_back(wParam, lParam);
         result = 0;

@@ -54,8 +54,7 @@ class PickerDialog : public Dialog {
             End(IDOK);
             return true;
         }
-        if (message >= ColourPickerButton::kSelectionChanged &&
-            message <= ColourPickerButton::kChoiceCancelled) {
+        if (message >= kColourSelectionChanged && message <= kColourChoiceCancelled) {
             heard.push_back({message, static_cast<COLORREF>(wParam), lParam});
             result = 0;
             return true;
@@ -103,11 +102,11 @@ void CALLBACK CancelActiveDialog(HWND, UINT, UINT_PTR, DWORD) {
         PostMessageA(active, WM_COMMAND, IDCANCEL, 0);
 }
 
-constexpr UINT kDropped = ColourPickerButton::kDroppedDown;
-constexpr UINT kClosed = ColourPickerButton::kClosedUp;
-constexpr UINT kMade = ColourPickerButton::kChoiceMade;
-constexpr UINT kCancelled = ColourPickerButton::kChoiceCancelled;
-constexpr UINT kMoved = ColourPickerButton::kSelectionChanged;
+constexpr UINT kDropped = kColourDroppedDown;
+constexpr UINT kClosed = kColourClosedUp;
+constexpr UINT kMade = kColourChoiceMade;
+constexpr UINT kCancelled = kColourChoiceCancelled;
+constexpr UINT kMoved = kColourSelectionChanged;
 const COLORREF kBefore = kPickerColours[5].colour;
 
 TEST(ColourPicker, AClickOpensThePopupUnderThePickerOnItsOwnColour) {
