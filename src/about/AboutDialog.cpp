@@ -3,6 +3,7 @@
 #include "about/CreditsDialog.h"
 #include "platform/PictureFit.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowRect.h"
 #include "update/UpdateDialog.h"
 
 #include <winsock2.h>
@@ -84,8 +85,7 @@ BOOL AboutDialog::OnInitDialog() {
     links_[1].SetTarget(kWebSiteAddress);
     links_[1].SubclassItem(Handle(), kWebSite);
 
-    GetWindowRect(Item(kPictureArea), &pictureRect_);
-    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&pictureRect_), 2);
+    pictureRect_ = RectInParent(Item(kPictureArea), Handle());
     picture_.Load(kPicture, "IDR_IMG", kPictureFit);
 
     SetDlgItemTextA(Handle(), kLoginName, ("Login Name: " + session.loginName).c_str());

@@ -1,22 +1,15 @@
 #include "about/CreditsMarkup.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/DecimalPrefix.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 
 namespace {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
 }
 
 int64_t ReadInteger(std::string_view text) {
@@ -41,7 +34,7 @@ std::string Unquote(std::string_view value) {
 template <typename T>
 void ReadKeyword(std::string_view value,
                  std::initializer_list<std::pair<std::string_view, T>> words, T& result) {
-    const std::string lower = Lower(value);
+    const std::string lower = ToLowerAscii(value);
     for (const auto& [word, meaning] : words)
         if (lower == word)
             result = meaning;
@@ -49,7 +42,7 @@ void ReadKeyword(std::string_view value,
 
 // Each letter of the set: "-x" clears its style, x alone sets it, absence inherits it.
 void ApplyStyle(CreditsFormat& format, std::string_view value) {
-    const std::string letters = Lower(value);
+    const std::string letters = ToLowerAscii(value);
     const std::pair<char, bool CreditsFormat::*> styles[] = {{'b', &CreditsFormat::bold},
                                                              {'i', &CreditsFormat::italic},
                                                              {'u', &CreditsFormat::underline},
@@ -100,10 +93,10 @@ MarkupTag ReadTag(std::string_view inside) {
     MarkupTag tag;
     if (tokens.empty())
         return tag;
-    tag.name = Lower(tokens[0]);
+    tag.name = ToLowerAscii(tokens[0]);
     for (size_t t = 1; t < tokens.size(); ++t) {
         const size_t equals = tokens[t].find('=');
-        MarkupAttribute attribute{Lower(tokens[t].substr(0, equals)), {}};
+        MarkupAttribute attribute{ToLowerAscii(tokens[t].substr(0, equals)), {}};
         if (equals != std::string_view::npos)
             attribute.value = Unquote(tokens[t].substr(equals + 1));
         tag.attributes.push_back(std::move(attribute));
@@ -112,7 +105,7 @@ MarkupTag ReadTag(std::string_view inside) {
 }
 
 bool ReadColour(std::string_view value, Colour& colour) {
-    const std::string lower = Lower(value);
+    const std::string lower = ToLowerAscii(value);
     if (lower == "none" || lower == "transparant") {
         colour = kNoColour;
         return true;

@@ -3,6 +3,7 @@
 #include "about/CreditsScroll.h"
 #include "controls/LinkTargets.h"
 #include "controls/OpenHyperlink.h"
+#include "platform/WindowRect.h"
 
 #include <windowsx.h>
 
@@ -28,11 +29,11 @@ const char* CreditsClass() {
 }
 
 // Without smoothing: letters blended into the key colour would leave it in their edges.
-UniqueGdiObject MakeFont(const CreditsFormat& format) {
-    return UniqueGdiObject(CreateFontA(-format.size, 0, 0, 0, format.bold ? FW_BOLD : 0,
-                                       format.italic, format.underline, format.strikeOut,
-                                       ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                       NONANTIALIASED_QUALITY, DEFAULT_PITCH, format.face.c_str()));
+UniqueFont MakeFont(const CreditsFormat& format) {
+    return UniqueFont(CreateFontA(-format.size, 0, 0, 0, format.bold ? FW_BOLD : 0, format.italic,
+                                  format.underline, format.strikeOut, ANSI_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                                  DEFAULT_PITCH, format.face.c_str()));
 }
 
 COLORREF Drawn(Colour colour) {
@@ -44,7 +45,7 @@ class GdiMeasure : public CreditsMeasure {
     explicit GdiMeasure(HDC dc) : dc_(dc) {}
 
     Size Text(const CreditsFormat& format, std::string_view text) override {
-        const UniqueGdiObject font = MakeFont(format);
+        const UniqueFont font = MakeFont(format);
         const SelectionScope selected(dc_, font.Get());
         RECT box{};
         DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &box, kTextFlags | DT_CALCRECT);
@@ -53,14 +54,14 @@ class GdiMeasure : public CreditsMeasure {
 
     Size Bitmap(int id) override {
         BITMAP info{};
-        const HGDIOBJ bitmap = Load(id);
+        const HBITMAP bitmap = Load(id);
         if (!bitmap || !GetObjectA(bitmap, sizeof info, &info))
             return {};
         return {info.bmWidth, info.bmHeight};
     }
 
     // A bitmap resource of the program, kept for the drawing; null when there is none.
-    HGDIOBJ Load(int id) {
+    HBITMAP Load(int id) {
         auto& bitmap = bitmaps_[id];
         if (!bitmap)
             bitmap.Reset(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id)));
@@ -69,7 +70,7 @@ class GdiMeasure : public CreditsMeasure {
 
   private:
     HDC dc_;
-    std::map<int, UniqueGdiObject> bitmaps_;
+    std::map<int, UniqueBitmap> bitmaps_;
 };
 
 void DrawRun(HDC dc, const CreditsRun& run, const CreditsFormat& format, GdiMeasure& bitmaps) {
@@ -84,7 +85,7 @@ void DrawRun(HDC dc, const CreditsRun& run, const CreditsFormat& format, GdiMeas
         return;
     }
     FillSolid(dc, box, CreditsView::kKeyColour);
-    const UniqueGdiObject font = MakeFont(format);
+    const UniqueFont font = MakeFont(format);
     const SelectionScope selected(dc, font.Get());
     SetBkMode(dc, OPAQUE);
     SetTextColor(dc, Drawn(format.colour));
@@ -138,9 +139,7 @@ bool CreditsView::CreateOver(DWORD exStyle, DWORD style, int placeholderId, HWND
     const HWND placeholder = GetDlgItem(parent, placeholderId);
     if (!placeholder)
         return false;
-    RECT rect;
-    GetWindowRect(placeholder, &rect);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    const RECT rect = RectInParent(placeholder, parent);
     return Create(exStyle, style, rect, parent, id, normalCursor, linkCursor);
 }
 

@@ -1,6 +1,7 @@
 #include "about/SplashWindow.h"
 
 #include "platform/PictureFit.h"
+#include "platform/WindowRect.h"
 #include "res/ProductInfo.h"
 #include "res/ResourceIds.h"
 
@@ -16,8 +17,7 @@ constexpr std::time_t kMaximumSeconds = 6;
 
 BOOL SplashWindow::OnInitDialog() {
     SetDlgItemTextA(Handle(), kTitleLine, AppTitle);
-    GetWindowRect(Item(kPictureArea), &pictureRect_);
-    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&pictureRect_), 2);
+    pictureRect_ = RectInParent(Item(kPictureArea), Handle());
     picture_.Load(kSplashPicture, "IDR_IMG", kPictureFit);
     startTime_ = std::time(nullptr);
     // Without ticks the splash stays until it is clicked.

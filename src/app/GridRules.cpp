@@ -1,30 +1,10 @@
 #include "app/GridRules.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/DecimalPrefix.h"
-#include "process/ProcessNames.h"
 
 #include <algorithm>
 #include <limits>
-
-namespace {
-
-unsigned char LowerAscii(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
-}
-
-// As _stricmp: ASCII letters folded to lower case, bytes compared unsigned.
-int CompareIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    const size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i) {
-        const int difference = LowerAscii(a[i]) - LowerAscii(b[i]);
-        if (difference != 0)
-            return difference;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-} // namespace
 
 void GridSortOrder::SortBy(int newColumn) {
     ascending = newColumn == column ? !ascending : true;

@@ -1,22 +1,20 @@
 #include "app/ParametersKey.h"
 
 #include "platform/AppMessageBox.h"
+#include "platform/Handle.h"
 
 #include <cstdio>
 
 namespace {
 
 struct RegistryKey {
-    HKEY key = nullptr;
+    UniqueRegistryKey key;
     LONG status;
-    RegistryKey(HKEY root, const char* path)
-        : status(RegOpenKeyExA(root, path, 0, KEY_ALL_ACCESS, &key)) {}
-    ~RegistryKey() {
-        if (key)
-            RegCloseKey(key);
+    RegistryKey(HKEY root, const char* path) {
+        HKEY opened = nullptr;
+        status = RegOpenKeyExA(root, path, 0, KEY_ALL_ACCESS, &opened);
+        key.Reset(status == ERROR_SUCCESS ? opened : nullptr);
     }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
 };
 
 constexpr DWORD kMaxStringBytes = 500;
@@ -31,7 +29,7 @@ int CreateBranch(HKEY root, const char* path) {
         RegCreateKeyExA(root, path, 0, const_cast<char*>(""), REG_OPTION_NON_VOLATILE, KEY_WRITE,
                         nullptr, &created, nullptr);
     if (status == ERROR_SUCCESS) {
-        RegCloseKey(created);
+        UniqueRegistryKey(created).Reset();
         return 1;
     }
     char text[512];
@@ -48,8 +46,8 @@ LONG ReadDword(HKEY root, const char* path, const char* name, DWORD& out) {
     // Any value of at most four bytes is taken byte for byte, whatever its type.
     DWORD value = 0;
     DWORD size = sizeof value;
-    const LONG status =
-        RegQueryValueExA(key.key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size);
+    const LONG status = RegQueryValueExA(key.key.Get(), name, nullptr, nullptr,
+                                         reinterpret_cast<BYTE*>(&value), &size);
     if (status == ERROR_SUCCESS)
         out = value;
     return status;
@@ -61,8 +59,8 @@ LONG ReadString(HKEY root, const char* path, const char* name, std::string& out)
         return key.status;
     char buffer[kMaxStringBytes] = {};
     DWORD size = kMaxStringBytes;
-    const LONG status =
-        RegQueryValueExA(key.key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size);
+    const LONG status = RegQueryValueExA(key.key.Get(), name, nullptr, nullptr,
+                                         reinterpret_cast<BYTE*>(buffer), &size);
     if (status == ERROR_SUCCESS)
         out.assign(buffer, size > 0 && buffer[size - 1] == '\0' ? size - 1 : size);
     return status;
@@ -72,7 +70,7 @@ LONG WriteDword(HKEY root, const char* path, const char* name, DWORD type, DWORD
     RegistryKey key(root, path);
     if (key.status != ERROR_SUCCESS)
         return key.status;
-    return RegSetValueExA(key.key, name, 0, type, reinterpret_cast<const BYTE*>(&value),
+    return RegSetValueExA(key.key.Get(), name, 0, type, reinterpret_cast<const BYTE*>(&value),
                           sizeof value);
 }
 
@@ -81,6 +79,6 @@ LONG WriteString(HKEY root, const char* path, const char* name, DWORD type,
     RegistryKey key(root, path);
     if (key.status != ERROR_SUCCESS)
         return key.status;
-    return RegSetValueExA(key.key, name, 0, type, reinterpret_cast<const BYTE*>(text.c_str()),
+    return RegSetValueExA(key.key.Get(), name, 0, type, reinterpret_cast<const BYTE*>(text.c_str()),
                           static_cast<DWORD>(text.size() + 1));
 }

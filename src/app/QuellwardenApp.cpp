@@ -8,14 +8,13 @@
 #include "res/ProductInfo.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 void QuellwardenApp::InitInstance() {
     // Built before anything else: it binds the tool-help functions.
     ProcessComponent processes;
-    if (FAILED(CoInitialize(nullptr)))
+    com_.emplace();
+    if (!com_->Entered())
         return;
-    comInitialised_ = true;
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
@@ -57,7 +56,6 @@ void QuellwardenApp::ShowSplash(UpdateCheck* check) {
 }
 
 int QuellwardenApp::ExitInstance() {
-    if (comInitialised_)
-        CoUninitialize();
+    com_.reset();
     return Application::ExitInstance();
 }

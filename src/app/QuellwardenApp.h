@@ -3,7 +3,10 @@
 #include "log/EventLog.h"
 #include "app/UpdateSettingsStore.h"
 #include "platform/Application.h"
+#include "platform/ComApartment.h"
 #include "update/UpdateCheck.h"
+
+#include <optional>
 
 class QuellwardenApp : public Application {
   public:
@@ -18,5 +21,6 @@ class QuellwardenApp : public Application {
     EventLog eventLog_;
     UpdateSettingsStore updateSettings_;
     UpdateCheck updateCheck_{updateSettings_};
-    bool comInitialised_ = false;
+    // From the start of InitInstance to ExitInstance.
+    std::optional<ComApartment> com_;
 };

@@ -8,20 +8,6 @@ namespace {
 constexpr COLORREF kSelectedFrame = 0x00FF0000;
 constexpr COLORREF kDisabledDot = 0x00808080;
 
-void FillColour(HDC dc, const RECT& rect, COLORREF colour) {
-    const COLORREF previous = SetBkColor(dc, colour);
-    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
-    SetBkColor(dc, previous);
-}
-
-// A one-pixel frame: top and left edges in one colour, right and bottom in the other.
-void Draw3dFrame(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
-    FillColour(dc, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
-    FillColour(dc, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
-    FillColour(dc, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
-    FillColour(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
-}
-
 RECT Shrunk(const RECT& r, int by) {
     return {r.left + by, r.top + by, r.right - by, r.bottom - by};
 }
@@ -48,14 +34,14 @@ void ExtPictButton::Draw(HDC dc, const RECT& rect, UINT state) const {
     const COLORREF dark = GetSysColor(COLOR_3DDKSHADOW);
     const RECT inner = Shrunk(rect, 1);
     if (state & ODS_SELECTED) {
-        Draw3dFrame(dc, rect, dark, light);
-        Draw3dFrame(dc, inner, shadow, light);
+        Frame3d(dc, rect, dark, light);
+        Frame3d(dc, inner, shadow, light);
     } else if (selected_) {
-        Draw3dFrame(dc, rect, kSelectedFrame, kSelectedFrame);
-        Draw3dFrame(dc, inner, kSelectedFrame, kSelectedFrame);
+        Frame3d(dc, rect, kSelectedFrame, kSelectedFrame);
+        Frame3d(dc, inner, kSelectedFrame, kSelectedFrame);
     } else {
-        Draw3dFrame(dc, rect, light, dark);
-        Draw3dFrame(dc, inner, light, shadow);
+        Frame3d(dc, rect, light, dark);
+        Frame3d(dc, inner, light, shadow);
     }
 
     const RECT face = Shrunk(rect, 2);
@@ -68,7 +54,7 @@ void ExtPictButton::Draw(HDC dc, const RECT& rect, UINT state) const {
         DrawFocusRect(dc, &mark);
     }
     if (!enabled_) {
-        for (const Point& dot : DisabledCellDots({face.left, face.top, face.right, face.bottom}))
+        for (const Point& dot : DisabledCellDots(FromRECT(face)))
             SetPixel(dc, dot.x, dot.y, kDisabledDot);
     }
 }

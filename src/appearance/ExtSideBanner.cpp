@@ -2,6 +2,7 @@
 
 #include "appearance/TileLayout.h"
 #include "platform/PictureFit.h"
+#include "platform/WindowRect.h"
 
 #include <windowsx.h>
 
@@ -38,10 +39,10 @@ LOGFONTA PointFont(const char* face, int tenthsOfPoint, LONG weight) {
     return font;
 }
 
-UniqueGdiObject TurnedFont(LOGFONTA font, int escapement) {
+UniqueFont TurnedFont(LOGFONTA font, int escapement) {
     font.lfEscapement = escapement;
     font.lfOrientation = escapement;
-    return UniqueGdiObject(CreateFontIndirectA(&font));
+    return UniqueFont(CreateFontIndirectA(&font));
 }
 
 // An owner that cannot tell counts as shown normally.
@@ -84,10 +85,7 @@ bool ExtSideBanner::AttachAndConfigure(HWND owner, const BannerConfig& config) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 
     for (HWND child = GetWindow(owner, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT r;
-        GetWindowRect(child, &r);
-        MapWindowPoints(nullptr, owner, reinterpret_cast<POINT*>(&r), 2);
-        const Rect moved = ShiftedChildRect(FromRECT(r), side_);
+        const Rect moved = ShiftedChildRect(FromRECT(RectInParent(child, owner)), side_);
         MoveWindow(child, moved.left, moved.top, moved.Width(), moved.Height(), TRUE);
     }
 
@@ -139,15 +137,7 @@ void ExtSideBanner::LoadBannerIcon(int id) {
     // Not shared, so that it is ours to destroy.
     icon_.Reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id),
                                               IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
-    iconSize_ = {};
-    ICONINFO info{};
-    if (!icon_ || !GetIconInfo(icon_.Get(), &info))
-        return;
-    UniqueGdiObject colour(info.hbmColor);
-    UniqueGdiObject mask(info.hbmMask);
-    BITMAP bitmap{};
-    if (GetObjectA(colour.Get(), sizeof bitmap, &bitmap))
-        iconSize_ = {bitmap.bmWidth, bitmap.bmHeight};
+    iconSize_ = IconSize(icon_.Get());
 }
 
 bool ExtSideBanner::LoadTexture(int id, const char* type) {
@@ -274,7 +264,7 @@ void ExtSideBanner::DrawBackground(HDC dc, const RECT& rect) const {
         DrawGradient(dc, rect);
         break;
     case kBannerPattern: {
-        UniqueGdiObject brush(CreatePatternBrush(static_cast<HBITMAP>(pattern_.Get())));
+        UniqueBrush brush(CreatePatternBrush(pattern_.Get()));
         SelectionScope brushScope(dc, brush.Get());
         SelectionScope penScope(dc, GetStockObject(NULL_PEN));
         // Without a pen Rectangle leaves the right and bottom edges out: grow it to cover.
@@ -336,8 +326,8 @@ Rect ExtSideBanner::DrawIcon(HDC dc, const Rect& rect) const {
 void ExtSideBanner::DrawContent(HDC dc, const RECT& rect) const {
     const Rect textRect = icon_ ? DrawIcon(dc, FromRECT(rect)) : FromRECT(rect);
     const BannerTextOrigins origins = BannerTextOriginsFor(textRect, side_, titleFont_.lfHeight);
-    const UniqueGdiObject titleFont = TurnedFont(titleFont_, origins.escapement);
-    const UniqueGdiObject captionFont = TurnedFont(captionFont_, origins.escapement);
+    const UniqueFont titleFont = TurnedFont(titleFont_, origins.escapement);
+    const UniqueFont captionFont = TurnedFont(captionFont_, origins.escapement);
 
     const int saved = SaveDC(dc);
     SetBkMode(dc, TRANSPARENT);

@@ -88,7 +88,7 @@ class ExtSideBanner : public Control {
     std::string caption_ = "This is the sample caption...";
     UniqueIcon icon_;
     Size iconSize_;
-    UniqueGdiObject pattern_;
+    UniqueBitmap pattern_;
     ResourcePicture texture_;
     UniqueLibrary gradientModule_;
     GradientFillProc gradientFill_ = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/ModuleDirectory.h"
 #include "platform/PictureFit.h"
 #include "platform/SystemError.h"
+#include "platform/WholeFile.h"
 
 #include <commctrl.h>
 
@@ -14,39 +15,29 @@ namespace {
 
 constexpr size_t kMaxErrorText = 255;
 
-// The system's text without its closing line break, as short as a message line allows.
+// The system's line, as short as a message line allows.
 std::string ErrorText(DWORD code) {
-    std::string text = SystemErrorText(code);
-    const auto end = text.find_last_not_of(" \r\n");
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text.substr(0, kMaxErrorText);
+    return SystemErrorLine(code).substr(0, kMaxErrorText);
 }
 
-bool WriteAll(HANDLE file, const void* bytes, DWORD length) {
-    DWORD written = 0;
-    return WriteFile(file, bytes, length, &written, nullptr) && written == length;
-}
-
-HBITMAP TiledOverScreen(const std::string& path) {
-    UniqueGdiObject tile(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+UniqueBitmap TiledOverScreen(const std::string& path) {
+    UniqueBitmap tile(static_cast<HBITMAP>(
+        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
     BITMAP size{};
     if (!tile || !GetObjectA(tile.Get(), sizeof size, &size) || size.bmWidth <= 0 ||
         size.bmHeight <= 0)
-        return nullptr;
+        return {};
     const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
     const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
     WindowDc screen(nullptr);
-    HBITMAP tiled = CreateCompatibleBitmap(screen.Dc(), width, height);
+    UniqueBitmap tiled(CreateCompatibleBitmap(screen.Dc(), width, height));
     UniqueMemoryDc from(CreateCompatibleDC(screen.Dc()));
     UniqueMemoryDc to(CreateCompatibleDC(screen.Dc()));
-    if (!tiled || !from || !to) {
-        if (tiled)
-            DeleteObject(tiled);
-        return nullptr;
-    }
+    if (!tiled || !from || !to)
+        return {};
     {
         SelectionScope source(from.Get(), tile.Get());
-        SelectionScope target(to.Get(), tiled);
+        SelectionScope target(to.Get(), tiled.Get());
         for (int y = 0; y < height; y += size.bmHeight)
             for (int x = 0; x < width; x += size.bmWidth)
                 BitBlt(to.Get(), x, y, size.bmWidth, size.bmHeight, from.Get(), 0, 0, SRCCOPY);
@@ -83,8 +74,8 @@ bool SavePictureAsBitmap(const ResourcePicture& picture, const std::string& path
     info.biSizeImage = stride * static_cast<DWORD>(size.cy);
 
     void* bits = nullptr;
-    UniqueGdiObject bitmap(CreateDIBSection(screen.Dc(), reinterpret_cast<BITMAPINFO*>(&info),
-                                            DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueBitmap bitmap(CreateDIBSection(screen.Dc(), reinterpret_cast<BITMAPINFO*>(&info),
+                                         DIB_RGB_COLORS, &bits, nullptr, 0));
     UniqueMemoryDc memory(CreateCompatibleDC(screen.Dc()));
     if (!bitmap || !memory) {
         AppMessageBox("Unable to Allocate Enough Memory to Read Bitmap File !!!");
@@ -102,12 +93,11 @@ bool SavePictureAsBitmap(const ResourcePicture& picture, const std::string& path
     header.bfOffBits = sizeof header + sizeof info;
     header.bfSize = header.bfOffBits + info.biSizeImage;
 
-    UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file || !WriteAll(file.Get(), &header, sizeof header) ||
-        !WriteAll(file.Get(), &info, sizeof info) ||
-        !WriteAll(file.Get(), bits, info.biSizeImage)) {
-        AppMessageBox("Error writing Bitmap File: " + ErrorText(GetLastError()) + " ..",
+    std::string file(reinterpret_cast<const char*>(&header), sizeof header);
+    file.append(reinterpret_cast<const char*>(&info), sizeof info);
+    file.append(static_cast<const char*>(bits), info.biSizeImage);
+    if (const DWORD error = WriteWholeFile(path, file, 0)) {
+        AppMessageBox("Error writing Bitmap File: " + ErrorText(error) + " ..",
                       MB_OK | MB_ICONERROR);
         return false;
     }
@@ -124,22 +114,21 @@ bool SetGridBackgroundImage(HWND listView, const std::string& path) {
     // Some list views load no files themselves and do not tile (Wine's): hand
     // them the bitmap already tiled over a whole screen, so no part of the grid
     // is ever left unpainted.
-    HBITMAP bitmap = TiledOverScreen(path);
+    UniqueBitmap bitmap = TiledOverScreen(path);
     if (!bitmap)
         return false;
     image = {};
     image.ulFlags = LVBKIF_SOURCE_HBITMAP | LVBKIF_STYLE_TILE;
-    image.hbm = bitmap;
-    if (SendMessageA(listView, LVM_SETBKIMAGEA, 0, reinterpret_cast<LPARAM>(&image)))
-        return true; // the list view owns it now
-    DeleteObject(bitmap);
-    return false;
+    image.hbm = bitmap.Get();
+    if (!SendMessageA(listView, LVM_SETBKIMAGEA, 0, reinterpret_cast<LPARAM>(&image)))
+        return false;
+    bitmap.Release(); // the list view owns it now
+    return true;
 }
 
 void PaintBackdrop(HDC dc, const RECT& client, const ResourcePicture& picture, SIZE tileSize) {
     if (!picture.IsLoaded())
         return;
-    const Rect area{client.left, client.top, client.right, client.bottom};
-    for (const Rect& tile : BackdropTiles(area, {tileSize.cx, tileSize.cy}))
-        picture.Draw(dc, {tile.left, tile.top, tile.right, tile.bottom});
+    for (const Rect& tile : BackdropTiles(FromRECT(client), {tileSize.cx, tileSize.cy}))
+        picture.Draw(dc, ToRECT(tile));
 }

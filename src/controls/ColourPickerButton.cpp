@@ -73,7 +73,7 @@ void ColourPickerButton::DrawItem(HDC dc, const ItemState& state) {
         swatch.left = swatch.right - width;
     }
     // "Automatic" stands for the system's own text colour.
-    const UniqueGdiObject brush(
+    const UniqueBrush brush(
         CreateSolidBrush(colour_ == kAutomaticColour ? GetSysColor(COLOR_WINDOWTEXT) : colour_));
     const SelectionScope pen(dc, GetStockObject(BLACK_PEN));
     const SelectionScope fill(dc, brush.Get());

@@ -26,15 +26,6 @@ const char* PopupClass() {
     return name;
 }
 
-RECT ToRect(const Rect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-void Frame(HDC dc, const RECT& rect, COLORREF colour) {
-    const UniqueGdiObject brush(CreateSolidBrush(colour));
-    FrameRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
-}
-
 Size TextSize(HDC dc, const std::string& text) {
     if (text.empty())
         return {};
@@ -43,7 +34,7 @@ Size TextSize(HDC dc, const std::string& text) {
     return {size.cx, size.cy};
 }
 
-UniqueGdiObject ColourPalette() {
+UniquePalette ColourPalette() {
     struct {
         WORD version;
         WORD count;
@@ -53,7 +44,7 @@ UniqueGdiObject ColourPalette() {
         const Colour c = kPickerColours[i].colour;
         palette.entries[i] = {RedOf(c), GreenOf(c), BlueOf(c), 0};
     }
-    return UniqueGdiObject(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&palette)));
+    return UniquePalette(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&palette)));
 }
 
 } // namespace
@@ -87,9 +78,7 @@ bool ColourPopup::Open(HWND picker, COLORREF colour, const std::string& automati
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoA(MonitorFromRect(&pickerRect, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& screen = monitor.rcMonitor;
-    const Point at =
-        PlaceColourPopup({pickerRect.left, pickerRect.top, pickerRect.right, pickerRect.bottom},
-                         layout_.window, {screen.left, screen.top, screen.right, screen.bottom});
+    const Point at = PlaceColourPopup(FromRECT(pickerRect), layout_.window, FromRECT(screen));
     // The owner of a popup is the picker's top-level window.
     if (!Create(PopupClass(), "", WS_POPUP | WS_VISIBLE,
                 {at.x, at.y, at.x + layout_.window.cx, at.y + layout_.window.cy}, picker, 0))
@@ -117,7 +106,7 @@ void ColourPopup::MakeTooltips() {
         tool.uFlags = TTF_SUBCLASS;
         tool.hwnd = Handle();
         tool.uId = i;
-        tool.rect = ToRect(layout_.Box(static_cast<int>(i)));
+        tool.rect = ToRECT(layout_.Box(static_cast<int>(i)));
         tool.lpszText = const_cast<char*>(kPickerColours[i].name);
         SendMessageA(tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     }
@@ -239,7 +228,7 @@ void ColourPopup::Paint(HDC dc) const {
     RECT client{};
     GetClientRect(Handle(), &client);
     FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
-    HPALETTE palette = static_cast<HPALETTE>(palette_.Get());
+    HPALETTE palette = palette_.Get();
     HPALETTE previousPalette = palette ? SelectPalette(dc, palette, FALSE) : nullptr;
     if (palette)
         RealizePalette(dc);
@@ -248,17 +237,17 @@ void ColourPopup::Paint(HDC dc) const {
 
     const int initialIndex = ColourIndex(initial_);
     for (int i = 0; i < static_cast<int>(kPickerColours.size()); ++i) {
-        RECT box = ToRect(layout_.Box(i));
+        RECT box = ToRECT(layout_.Box(i));
         if (i == selection_) {
-            Frame(dc, box, GetSysColor(COLOR_HIGHLIGHT));
+            Frame3d(dc, box, GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_HIGHLIGHT));
             RECT inner = box;
             InflateRect(&inner, -1, -1);
-            Frame(dc, inner, GetSysColor(COLOR_HIGHLIGHT));
+            Frame3d(dc, inner, GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_HIGHLIGHT));
         } else if (i == initialIndex) {
             DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
         }
         InflateRect(&box, -3, -3);
-        Frame(dc, box, GetSysColor(COLOR_BTNSHADOW));
+        Frame3d(dc, box, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNSHADOW));
         InflateRect(&box, -1, -1);
         FillSolid(dc, box,
                   palette ? PALETTERGB(RedOf(kPickerColours[i].colour),
@@ -276,10 +265,10 @@ void ColourPopup::PaintTextBox(HDC dc, const Rect& box, const std::string& text,
                                bool selected) const {
     if (box.IsEmpty())
         return;
-    RECT r = ToRect(box);
+    RECT r = ToRECT(box);
     InflateRect(&r, 0, -layout_.margin);
     if (selected)
-        Frame(dc, r, GetSysColor(COLOR_HIGHLIGHT));
+        Frame3d(dc, r, GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_HIGHLIGHT));
     else
         DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));

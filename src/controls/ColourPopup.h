@@ -41,6 +41,6 @@ class ColourPopup : public Control {
     std::string automaticText_;
     std::string customText_;
     ColourPopupLayout layout_;
-    UniqueGdiObject font_;
-    UniqueGdiObject palette_;
+    UniqueFont font_;
+    UniquePalette palette_;
 };

@@ -5,37 +5,7 @@
 
 #include <utility>
 
-namespace {
-
-RECT ToRect(const Rect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-// A one-pixel frame, its top and left edges in one colour, its bottom and right in another.
-void Frame3d(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
-    FillSolid(dc, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
-    FillSolid(dc, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
-    FillSolid(dc, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
-    FillSolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
-}
-
-Size IconSize(HICON icon) {
-    ICONINFO info{};
-    if (!GetIconInfo(icon, &info))
-        return {};
-    const UniqueGdiObject colour(info.hbmColor);
-    const UniqueGdiObject mask(info.hbmMask);
-    BITMAP bitmap{};
-    if (colour) {
-        GetObjectA(colour.Get(), sizeof bitmap, &bitmap);
-        return {bitmap.bmWidth, bitmap.bmHeight};
-    }
-    // A monochrome icon keeps its image and its mask one above the other.
-    GetObjectA(mask.Get(), sizeof bitmap, &bitmap);
-    return {bitmap.bmWidth, bitmap.bmHeight / 2};
-}
-
-} // namespace
+namespace {} // namespace
 
 bool FlatButton::Subclass(HWND button) {
     if (!Control::Subclass(button))
@@ -271,9 +241,9 @@ void FlatButton::DrawIcon(HDC dc, const ItemState& state, const Rect& place) {
 
 void FlatButton::DrawCaption(HDC dc, const ItemState& state, const std::string& caption,
                              const Rect& area) {
-    RECT measured = ToRect(area);
+    RECT measured = ToRECT(area);
     DrawTextA(dc, caption.c_str(), -1, &measured, DT_CALCRECT | DT_WORDBREAK);
-    RECT place = ToRect(
+    RECT place = ToRECT(
         PlaceCaption(area, {measured.right - measured.left, measured.bottom - measured.top}));
     constexpr UINT kFormat = DT_WORDBREAK | DT_CENTER;
     if (state.disabled) {

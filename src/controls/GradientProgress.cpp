@@ -11,10 +11,6 @@ constexpr COLORREF kStartColour = 0x00FF0000;
 constexpr COLORREF kEndColour = 0x000000FF;
 constexpr COLORREF kTextColour = 0x00FFFFFF;
 
-RECT ToRect(const Rect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
 } // namespace
 
 void GradientProgress::SetRange(int lower, int upper) {
@@ -69,9 +65,9 @@ void GradientProgress::Paint(HDC dc) {
     } else {
         FillSolid(target, client, GetBkColor(dc));
         for (const ColourBand& band : paint.bands)
-            FillSolid(target, ToRect(band.rect), band.colour);
+            FillSolid(target, ToRECT(band.rect), band.colour);
         if (!paint.rest.IsEmpty())
-            FillSolid(target, ToRect(paint.rest), GetSysColor(COLOR_BTNFACE));
+            FillSolid(target, ToRECT(paint.rest), GetSysColor(COLOR_BTNFACE));
         if (showPercentage_) {
             HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(Handle(), WM_GETFONT, 0, 0));
             const SelectionScope fontScope(target, font ? font : GetStockObject(DEFAULT_GUI_FONT));

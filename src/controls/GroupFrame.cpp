@@ -1,6 +1,7 @@
 #include "controls/GroupFrame.h"
 
 #include "platform/Dialog.h"
+#include "platform/WindowRect.h"
 
 #include <cstring>
 
@@ -123,9 +124,7 @@ void GroupFrame::Redraw() {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     // The frame draws no background: the parent's has to show through again.
     HWND parent = GetParent(window);
-    RECT area{};
-    GetWindowRect(window, &area);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
+    const RECT area = RectInParent(window, parent);
     InvalidateRect(parent, &area, TRUE);
     UpdateWindow(parent);
 }
@@ -155,7 +154,7 @@ void GroupFrame::Paint(HDC dc) {
     const int tw = extent.cx;
     const int th = extent.cy;
 
-    const UniqueGdiObject pen(CreatePen(PS_SOLID, 1, borderColour_));
+    const UniquePen pen(CreatePen(PS_SOLID, 1, borderColour_));
     const SelectionScope penSelection(dc, pen.Get());
     RECT text{};
     if (style_ == GroupFrameStyle::Frame) {
@@ -171,8 +170,8 @@ void GroupFrame::Paint(HDC dc) {
         LineTo(dc, r.left, r.bottom);
         LineTo(dc, r.left, y);
     } else {
-        const UniqueGdiObject header(CreateSolidBrush(headerColour_));
-        const UniqueGdiObject body(CreateSolidBrush(bodyColour_));
+        const UniqueBrush header(CreateSolidBrush(headerColour_));
+        const UniqueBrush body(CreateSolidBrush(bodyColour_));
         {
             const SelectionScope brush(dc, header.Get());
             RoundRect(dc, r.left, r.top, r.right, r.bottom, kCornerEllipse, kCornerEllipse);

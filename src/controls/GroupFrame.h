@@ -56,5 +56,5 @@ class GroupFrame : public Control {
     GroupFrameStyle style_ = GroupFrameStyle::Frame;
     CaptionAlignment alignment_ = CaptionAlignment::Left;
     LOGFONTA logFont_{};
-    UniqueGdiObject font_;
+    UniqueFont font_;
 };

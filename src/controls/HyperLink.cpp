@@ -5,6 +5,7 @@
 #include "controls/OpenHyperlink.h"
 #include "platform/AppMessageBox.h"
 #include "platform/Dialog.h"
+#include "platform/WindowRect.h"
 
 #include <commctrl.h>
 
@@ -69,10 +70,8 @@ void HyperLink::FitToText() {
         SelectionScope font(dc.Dc(), font_.Get());
         GetTextExtentPoint32A(dc.Dc(), text.c_str(), static_cast<int>(text.size()), &size);
     }
-    RECT place;
-    GetWindowRect(label, &place);
     HWND parent = GetParent(label);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+    const RECT place = RectInParent(label, parent);
     const LONG_PTR style = GetWindowLongPtrA(label, GWL_STYLE);
     LONG left = place.left;
     if ((style & SS_TYPEMASK) == SS_CENTER)
@@ -119,9 +118,7 @@ void HyperLink::Redraw() {
     // The label has no background of its own: the parent's is painted under it first.
     HWND label = Handle();
     HWND parent = GetParent(label);
-    RECT area;
-    GetWindowRect(label, &area);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
+    const RECT area = RectInParent(label, parent);
     RedrawWindow(parent, &area, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

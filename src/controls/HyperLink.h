@@ -47,7 +47,7 @@ class HyperLink : public Control {
     std::string target_;
     bool mouseOver_ = false;
     bool visited_ = false;
-    UniqueGdiObject font_;
+    UniqueFont font_;
     LinkCursor cursor_;
     HWND tooltip_ = nullptr;
     Opener opener_;

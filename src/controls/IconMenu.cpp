@@ -1,6 +1,7 @@
 #include "controls/IconMenu.h"
 
 #include "platform/Gdi.h"
+#include "platform/Handle.h"
 
 #include <algorithm>
 
@@ -22,17 +23,17 @@ SystemVersion ReportedVersion() {
 }
 
 bool ClassicThemeCurrent() {
-    HKEY key = nullptr;
+    HKEY opened = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Microsoft\\Plus!\\Themes\\Current", 0,
-                      KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+                      KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
         return false;
+    const UniqueRegistryKey key(opened);
     char value[MAX_PATH * 2] = {};
     DWORD size = sizeof value - 1;
     DWORD type = 0;
-    const bool read = RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value),
-                                       &size) == ERROR_SUCCESS &&
+    const bool read = RegQueryValueExA(key.Get(), nullptr, nullptr, &type,
+                                       reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS &&
                       (type == REG_SZ || type == REG_EXPAND_SZ);
-    RegCloseKey(key);
     return read && IsClassicThemeFile(value);
 }
 
@@ -128,7 +129,7 @@ bool IconMenu::MeasureItem(MEASUREITEMSTRUCT& measure, HWND owner) const {
     NONCLIENTMETRICSA metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    UniqueGdiObject font(CreateFontIndirectA(&metrics.lfMenuFont));
+    UniqueFont font(CreateFontIndirectA(&metrics.lfMenuFont));
     // Only the older systems measure in the menu font; the newer ones in the DC's own.
     const HGDIOBJ previous = Settings().systemClass > 1 ? SelectObject(dc, font.Get()) : nullptr;
     SIZE text{};

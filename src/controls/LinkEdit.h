@@ -46,7 +46,7 @@ class LinkEdit : public Control {
     void OnMouseMove(POINT point);
     void OnButtonUp(POINT point);
 
-    UniqueGdiObject underlined_;
+    UniqueFont underlined_;
     int lineHeight_ = 0;
     std::string text_; // the window text the links were found in
     std::vector<TextSpan> links_;

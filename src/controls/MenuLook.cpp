@@ -1,7 +1,8 @@
 #include "controls/MenuLook.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
-#include <cctype>
 
 int SystemClassOf(const SystemVersion& version) {
     if (!version.known)
@@ -28,11 +29,7 @@ bool IsClassicThemeFile(std::string_view themeFile) {
     constexpr std::string_view kClassic = "Windows Classic.theme";
     if (themeFile.size() < kClassic.size())
         return false;
-    const std::string_view end = themeFile.substr(themeFile.size() - kClassic.size());
-    return std::equal(end.begin(), end.end(), kClassic.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    });
+    return EqualsIgnoringAsciiCase(themeFile.substr(themeFile.size() - kClassic.size()), kClassic);
 }
 
 bool IsXpCase(int systemClass, bool classicTheme) {

@@ -9,17 +9,12 @@
 
 namespace {
 
-struct RegistryKeyTraits {
-    static HKEY Invalid() { return nullptr; }
-    static void Close(HKEY h) { ::RegCloseKey(h); }
-};
-
 std::optional<std::string> ClassesDefaultValue(const std::string& subKey) {
     HKEY opened = nullptr;
     if (RegOpenKeyExA(HKEY_CLASSES_ROOT, subKey.c_str(), 0, KEY_QUERY_VALUE, &opened) !=
         ERROR_SUCCESS)
         return std::nullopt;
-    const ScopedHandle<HKEY, RegistryKeyTraits> key(opened);
+    const UniqueRegistryKey key(opened);
     char value[MAX_PATH * 2] = {};
     DWORD size = sizeof value - 1;
     DWORD type = 0;

@@ -3,6 +3,7 @@
 #include "controls/ResizingDialog.h"
 
 #include "controls/GradientPainter.h"
+#include "platform/WindowRect.h"
 
 #include <algorithm>
 
@@ -102,11 +103,8 @@ bool ResizingDialog::AddAnchor(int controlId, AnchorMode horizontal, AnchorMode 
     HWND control = Item(controlId);
     if (!control)
         return false;
-    RECT r{};
-    GetWindowRect(control, &r);
-    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&r), 2);
-    layout_.Add(controlId, horizontal, vertical, excludeFromErase,
-                {r.left, r.top, r.right, r.bottom});
+    const RECT r = RectInParent(control, Handle());
+    layout_.Add(controlId, horizontal, vertical, excludeFromErase, FromRECT(r));
     return true;
 }
 

@@ -80,5 +80,5 @@ class ResizingDialog : public Dialog {
     COLORREF backgroundColour1_ = 0;
     COLORREF backgroundColour2_ = 0;
     std::vector<int> transparentLabels_;
-    UniqueGdiObject gripperBitmap_;
+    UniqueBitmap gripperBitmap_;
 };

@@ -6,14 +6,13 @@
 #include "platform/Handle.h"
 #include "platform/ModuleDirectory.h"
 #include "platform/SystemError.h"
+#include "platform/WholeFile.h"
 
 #include <oleauto.h>
 
 #include <ctime>
 
 namespace {
-
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // The local time as the user's locale writes a date and time.
 std::string LocaleDateTime() {
@@ -72,8 +71,7 @@ void EventLog::ReportLoss() {
 }
 
 void EventLog::Reset() {
-    UniqueFile file(CreateFileA(logPath_.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    WriteWholeFile(logPath_, {}, kShareAll);
 }
 
 bool EventLog::Exists() const {

@@ -35,6 +35,30 @@ MemorySurface::~MemorySurface() {
 }
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-    const UniqueGdiObject brush(CreateSolidBrush(colour));
-    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
+    const UniqueBrush brush(CreateSolidBrush(colour));
+    if (brush)
+        FillRect(dc, &rect, brush.Get());
+}
+
+void Frame3d(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
+    FillSolid(dc, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
+    FillSolid(dc, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
+    FillSolid(dc, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+    FillSolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+}
+
+Size IconSize(HICON icon) {
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info))
+        return {};
+    const UniqueBitmap colour(info.hbmColor);
+    const UniqueBitmap mask(info.hbmMask);
+    BITMAP bitmap{};
+    if (colour) {
+        GetObjectA(colour.Get(), sizeof bitmap, &bitmap);
+        return {bitmap.bmWidth, bitmap.bmHeight};
+    }
+    // A monochrome icon keeps its image and its mask one above the other.
+    GetObjectA(mask.Get(), sizeof bitmap, &bitmap);
+    return {bitmap.bmWidth, bitmap.bmHeight / 2};
 }

@@ -6,16 +6,22 @@
 
 #include <cstdint>
 
-struct GdiObjectTraits {
-    static HGDIOBJ Invalid() { return nullptr; }
-    static void Close(HGDIOBJ h) { ::DeleteObject(h); }
+template <typename T> struct GdiObjectTraits {
+    static T Invalid() { return nullptr; }
+    static void Close(T h) { ::DeleteObject(h); }
 };
 struct MemoryDcTraits {
     static HDC Invalid() { return nullptr; }
     static void Close(HDC h) { ::DeleteDC(h); }
 };
 
-using UniqueGdiObject = ScopedHandle<HGDIOBJ, GdiObjectTraits>;
+using UniqueGdiObject = ScopedHandle<HGDIOBJ, GdiObjectTraits<HGDIOBJ>>;
+using UniqueBrush = ScopedHandle<HBRUSH, GdiObjectTraits<HBRUSH>>;
+using UniqueFont = ScopedHandle<HFONT, GdiObjectTraits<HFONT>>;
+using UniqueBitmap = ScopedHandle<HBITMAP, GdiObjectTraits<HBITMAP>>;
+using UniquePen = ScopedHandle<HPEN, GdiObjectTraits<HPEN>>;
+using UniqueRegion = ScopedHandle<HRGN, GdiObjectTraits<HRGN>>;
+using UniquePalette = ScopedHandle<HPALETTE, GdiObjectTraits<HPALETTE>>;
 using UniqueMemoryDc = ScopedHandle<HDC, MemoryDcTraits>;
 
 inline Rect FromRECT(const RECT& r) {
@@ -26,6 +32,11 @@ inline RECT ToRECT(const Rect& r) {
 }
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
+// A one-pixel frame inside rect: top and left edges in one colour, bottom and right in the other.
+void Frame3d(HDC dc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight);
+
+// The icon's size in pixels; empty when it has none.
+Size IconSize(HICON icon);
 
 // Selects an object into a DC for its lifetime and puts the previous one back.
 class SelectionScope {
@@ -96,7 +107,7 @@ class MemorySurface {
     int width_;
     int height_;
     UniqueMemoryDc dc_;
-    UniqueGdiObject bitmap_;
+    UniqueBitmap bitmap_;
     uint32_t* bits_ = nullptr;
     HGDIOBJ previous_ = nullptr;
 };

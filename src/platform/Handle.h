@@ -55,9 +55,14 @@ struct IconTraits {
     static HICON Invalid() { return nullptr; }
     static void Close(HICON h) { ::DestroyIcon(h); }
 };
+struct RegistryKeyTraits {
+    static HKEY Invalid() { return nullptr; }
+    static void Close(HKEY h) { ::RegCloseKey(h); }
+};
 
 using UniqueHandle = ScopedHandle<HANDLE, KernelHandleTraits>;
 using UniqueFile = ScopedHandle<HANDLE, FileHandleTraits>;
 using UniqueFind = ScopedHandle<HANDLE, FindHandleTraits>;
 using UniqueLibrary = ScopedHandle<HMODULE, LibraryTraits>;
 using UniqueIcon = ScopedHandle<HICON, IconTraits>;
+using UniqueRegistryKey = ScopedHandle<HKEY, RegistryKeyTraits>;

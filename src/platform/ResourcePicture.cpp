@@ -1,6 +1,7 @@
 #include "platform/ResourcePicture.h"
 
 #include "platform/AppMessageBox.h"
+#include "platform/Gdi.h"
 #include "platform/PictureFit.h"
 #include "platform/ResourceData.h"
 
@@ -88,9 +89,7 @@ bool ResourcePicture::Draw(HDC dc, const RECT& target) const {
         return false;
     }
     const SIZE pixels = PixelSize(dc);
-    const Rect where =
-        PictureDestination(flags_, Rect{target.left, target.top, target.right, target.bottom},
-                           Size{pixels.cx, pixels.cy});
+    const Rect where = PictureDestination(flags_, FromRECT(target), Size{pixels.cx, pixels.cy});
     if (where.IsEmpty())
         return true;
     const SIZE himetric = HimetricSize();

@@ -43,7 +43,7 @@ class CriticalProcessDialog : public BannerDialog {
     int32_t processId_;
     CriticalKind kind_;
     ServiceLookup lookup_;
-    UniqueGdiObject headingFont_;
+    UniqueFont headingFont_;
     std::array<ShadeButton, 2> buttons_;
     LinkEdit explanation_;
 };

@@ -29,7 +29,7 @@ class KillConfirmDialog : public BannerDialog {
 
   private:
     std::string targetName_;
-    UniqueGdiObject headingFont_;
+    UniqueFont headingFont_;
     std::array<ShadeButton, 2> buttons_;
     std::array<AnimatedPictureCtrl, 2> animations_;
 };

@@ -1,7 +1,7 @@
 #include "process/LineFile.h"
 
 #include "platform/AppMessageBox.h"
-#include "platform/Handle.h"
+#include "platform/WholeFile.h"
 #include "process/ServiceListing.h"
 
 namespace {
@@ -41,21 +41,13 @@ bool LineFile::Open(const std::string& path, bool report) {
     lines_.clear();
     next_ = 0;
     line_.clear();
-    UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) {
-        const DWORD error = GetLastError();
+    const FileContents file = ReadWholeFile(path, kShareAll);
+    if (file.error != ERROR_SUCCESS) {
         if (report)
-            AppMessageBox(OpenFailureText(error));
+            AppMessageBox(OpenFailureText(file.error));
         return false;
     }
-    std::string text;
-    char chunk[4096];
-    DWORD read = 0;
-    while (ReadFile(file.Get(), chunk, sizeof chunk, &read, nullptr) && read > 0)
-        text.append(chunk, read);
-    lines_ = LineFileLines(text);
+    lines_ = LineFileLines(file.bytes);
     return true;
 }
 

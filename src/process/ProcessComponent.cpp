@@ -1,6 +1,7 @@
 #include "process/ProcessComponent.h"
 
 #include "platform/AnsiText.h"
+#include "platform/Handle.h"
 #include "platform/SystemError.h"
 #include "process/DebugPrivilege.h"
 #include "process/ProcessSnapshot.h"
@@ -117,7 +118,7 @@ bool ProcessComponent::Terminate(Handle process, uint32_t exitCode, uint32_t& er
 }
 
 void ProcessComponent::Close(Handle process) {
-    CloseHandle(AsHandle(process));
+    UniqueHandle(AsHandle(process)).Reset();
 }
 
 std::string ProcessComponent::SystemMessage(uint32_t error) {

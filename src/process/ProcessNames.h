@@ -3,18 +3,13 @@
 // wide text and are compared as such: a character the ANSI code page cannot
 // hold never turns into one that matches another.
 
+#include "platform/AsciiCase.h"
+
 #include <string>
 #include <string_view>
 
 // The part after the last backslash, or all of it.
 std::u16string_view ExeBaseName(std::u16string_view path);
-
-// Whole-string comparison that folds only the ASCII letters; other characters compare exactly.
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
-bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
-
-std::string ToUpperAscii(std::string_view text);
-std::u16string ToUpperAscii(std::u16string_view text);
 
 // The processes whose death takes Windows down with them get a warning first.
 enum class CriticalKind {

@@ -1,10 +1,10 @@
 #include "process/ServiceLookup.h"
 
 #include "platform/AppMessageBox.h"
-#include "platform/Handle.h"
 #include "platform/ResourceData.h"
 #include "platform/SystemError.h"
 #include "platform/WaitCursor.h"
+#include "platform/WholeFile.h"
 #include "process/CriticalTexts.h"
 #include "process/LineFile.h"
 #include "process/ServiceListing.h"
@@ -19,19 +19,6 @@ constexpr char kTaskListDescription[] = "Windows Utility for SvcHost Services Li
 constexpr char kNoServices[] = "Unable to Get Services Linked to SvcHost.exe !!! Killing this "
                                "Process might be Dangerous for your PC ..;";
 
-// The error of a failed create or write; 0 when the file holds the bytes.
-DWORD WriteWholeFile(const std::string& path, std::string_view bytes) {
-    UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file)
-        return GetLastError();
-    DWORD written = 0;
-    if (!WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
-        return GetLastError();
-    return written == bytes.size() ? 0 : ERROR_HANDLE_DISK_FULL;
-}
-
 } // namespace
 
 bool ExtractResourceFile(const std::string& path, int id, const char* type,
@@ -45,7 +32,7 @@ bool ExtractResourceFile(const std::string& path, int id, const char* type,
         AppMessageBox("Not Enough Memory to Create " + description + " File !!! End of Job ...");
         return false;
     }
-    if (const DWORD error = WriteWholeFile(path, resource.bytes)) {
+    if (const DWORD error = WriteWholeFile(path, resource.bytes, kShareAll)) {
         AppMessageBox("Unable to Create " + description + " File: " + SystemErrorText(error));
         return false;
     }

@@ -2,40 +2,18 @@
 
 #include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
-#include "platform/Handle.h"
 #include "platform/ModuleDirectory.h"
 #include "platform/SystemError.h"
+#include "platform/WholeFile.h"
 #include "scan/ScanListCodec.h"
 
-#include <vector>
+#include <span>
 
 namespace {
 
 // The file error told the way the system words it, with the file named.
 void ReportFileError(const std::string& path, DWORD error) {
     AppMessageBox(path + ": " + SystemErrorLine(error), MB_OK | MB_ICONSTOP);
-}
-
-// Reads the file whole when it is not larger than a scan list can be; size is its length.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t& size) {
-    UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER length{};
-    if (!file || !GetFileSizeEx(file.Get(), &length)) {
-        ReportFileError(path, GetLastError());
-        return false;
-    }
-    size = static_cast<uint64_t>(length.QuadPart);
-    if (size > kLargestScanListFile)
-        return true;
-    bytes.resize(static_cast<size_t>(size));
-    DWORD read = 0;
-    if (!ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) {
-        ReportFileError(path, GetLastError());
-        return false;
-    }
-    bytes.resize(read);
-    return true;
 }
 
 } // namespace
@@ -52,13 +30,16 @@ void LoadScanList(const std::string& path, ScanList& list) {
         list.active = 0;
         return;
     }
-    std::vector<uint8_t> bytes;
-    uint64_t size = 0;
-    if (!ReadWholeFile(path, bytes, size))
+    // Read whole when it is not larger than a scan list can be.
+    const FileContents file = ReadWholeFile(path, FILE_SHARE_READ, kLargestScanListFile);
+    if (file.error != ERROR_SUCCESS) {
+        ReportFileError(path, file.error);
         return;
-    const ScanListResult result = size > kLargestScanListFile
-                                      ? ScanListResult::TooLarge
-                                      : DecodeScanList(bytes, ToAnsi, list);
+    }
+    const uint64_t size = file.size;
+    const std::span bytes(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
+    const ScanListResult result = size > kLargestScanListFile ? ScanListResult::TooLarge
+                                                              : DecodeScanList(bytes, ToAnsi, list);
     if (result == ScanListResult::Loaded)
         return;
     // A damaged file is an error; a foreign one or a count put right is a warning.
@@ -70,13 +51,10 @@ void LoadScanList(const std::string& path, ScanList& list) {
 
 bool SaveScanList(const std::string& path, const ScanList& list) {
     const std::vector<uint8_t> bytes = EncodeScanList(list);
-    UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    DWORD written = 0;
-    if (!file ||
-        !WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written != bytes.size()) {
-        ReportFileError(path, GetLastError());
+    const DWORD error =
+        WriteWholeFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, 0);
+    if (error != ERROR_SUCCESS) {
+        ReportFileError(path, error);
         return false;
     }
     return true;

@@ -7,7 +7,9 @@
 // ("N/A" when it carries no service), or the utility's information line when
 // no process has that id.
 
-#include "platform/Win32.h"
+#include "platform/AsciiCase.h"
+#include "platform/Handle.h"
+#include "platform/SystemError.h"
 
 #include <tlhelp32.h>
 
@@ -24,7 +26,7 @@ namespace {
 constexpr char kUsage[] = "Usage: TaskList.exe /svc /fi \"PID eq <process id>\" /FO csv /NH\n";
 
 bool IsSwitch(const char* argument, const char* name) {
-    return _stricmp(argument, name) == 0;
+    return EqualsIgnoringAsciiCase(argument, name);
 }
 
 // "PID eq N", keywords in any case, blanks between the words.
@@ -70,29 +72,22 @@ std::optional<DWORD> ParseArguments(int argc, char** argv) {
 }
 
 void PrintSystemError(const char* what) {
-    const DWORD error = GetLastError();
-    char* text = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS |
-                       FORMAT_MESSAGE_FROM_SYSTEM,
-                   nullptr, error, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-                   reinterpret_cast<char*>(&text), 0, nullptr);
-    std::fprintf(stderr, "ERROR: %s: %s\n", what, text ? text : "unknown error");
-    LocalFree(text);
+    const std::string text = SystemErrorLine(GetLastError());
+    std::fprintf(stderr, "ERROR: %s: %s\n", what, text.empty() ? "unknown error" : text.c_str());
 }
 
 // False when the processes cannot be listed; name stays empty when none has the id.
 bool FindImageName(DWORD id, std::string& name) {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
+    const UniqueFile snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot)
         return false;
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot, &entry); more && name.empty();
-         more = Process32Next(snapshot, &entry)) {
+    for (BOOL more = Process32First(snapshot.Get(), &entry); more && name.empty();
+         more = Process32Next(snapshot.Get(), &entry)) {
         if (entry.th32ProcessID == id)
             name = entry.szExeFile;
     }
-    CloseHandle(snapshot);
     return true;
 }
 

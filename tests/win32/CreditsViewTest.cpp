@@ -114,7 +114,7 @@ TEST_F(CreditsTest, TheDialogShowsTheCreditsAndTheyScroll) {
     EXPECT_FALSE(before.Has(CreditsView::kKeyColour));
     // The list opens with its head picture, centred, its key colour showing the background.
     ASSERT_EQ(View().ScrollPosition(), 0);
-    const UniqueGdiObject head(
+    const UniqueBitmap head(
         LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kCreditsHeadPicture)));
     BITMAP size{};
     ASSERT_TRUE(GetObjectA(head.Get(), sizeof size, &size));

@@ -4,6 +4,7 @@
 #include "appearance/ExtSideBanner.h"
 #include "appearance/TextureTable.h"
 #include "platform/Dialog.h"
+#include "platform/WindowRect.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,7 @@ constexpr int kOwnerTemplate = 580;
 constexpr int kLabel = 581;
 
 RECT ChildRect(HWND owner, int id) {
-    RECT r;
-    GetWindowRect(GetDlgItem(owner, id), &r);
-    MapWindowPoints(nullptr, owner, reinterpret_cast<POINT*>(&r), 2);
-    return r;
+    return RectInParent(GetDlgItem(owner, id), owner);
 }
 
 void PumpMessages() {
@@ -119,10 +117,9 @@ TEST(ExtSideBanner, GrowsTheOwnerUpwardsAndMovesItsControlsDown) {
     char className[32] = {};
     GetClassNameA(strip, className, sizeof className);
     EXPECT_STREQ(className, "ExtSideBanner");
-    RECT client, stripRect;
+    RECT client;
     GetClientRect(owner.Handle(), &client);
-    GetWindowRect(strip, &stripRect);
-    MapWindowPoints(nullptr, owner.Handle(), reinterpret_cast<POINT*>(&stripRect), 2);
+    const RECT stripRect = RectInParent(strip, owner.Handle());
     EXPECT_EQ(stripRect.left, 0);
     EXPECT_EQ(stripRect.top, 0);
     EXPECT_EQ(stripRect.right, client.right);
@@ -134,9 +131,7 @@ TEST(ExtSideBanner, GrowsTheOwnerUpwardsAndMovesItsControlsDown) {
     HWND close = owner.Button(kCloseButtonId);
     ASSERT_TRUE(close);
     EXPECT_TRUE(GetWindowLongA(close, GWL_STYLE) & WS_VISIBLE); // the owner itself is hidden
-    RECT closeRect;
-    GetWindowRect(close, &closeRect);
-    MapWindowPoints(nullptr, strip, reinterpret_cast<POINT*>(&closeRect), 2);
+    const RECT closeRect = RectInParent(close, strip);
     EXPECT_EQ(closeRect.left, client.right - 20);
     EXPECT_EQ(closeRect.top, 2);
     EXPECT_EQ(closeRect.right - closeRect.left, 18);
@@ -167,10 +162,9 @@ TEST(ExtSideBanner, CaptionButtonsMinimiseMaximiseAndRestore) {
     EXPECT_TRUE(IsZoomed(owner.Handle()));
     EXPECT_EQ(owner.FaceOf(kMaximiseButtonId), 306);
     // The buttons follow the strip's right end.
-    RECT client, button;
+    RECT client;
     GetClientRect(owner.Handle(), &client);
-    GetWindowRect(owner.Button(kCloseButtonId), &button);
-    MapWindowPoints(nullptr, owner.Handle(), reinterpret_cast<POINT*>(&button), 2);
+    const RECT button = RectInParent(owner.Button(kCloseButtonId), owner.Handle());
     EXPECT_EQ(button.right, client.right - 2);
 
     Click(owner.Button(kMaximiseButtonId), 9, 9);

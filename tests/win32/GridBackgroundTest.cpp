@@ -5,6 +5,7 @@
 #include "appearance/GridBackground.h"
 #include "appearance/TextureTable.h"
 #include "appearance/TileLayout.h"
+#include "platform/ComApartment.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
 #include "platform/PictureFit.h"
@@ -12,17 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
-#include <objbase.h>
-
 #include <cstring>
 #include <utility>
 
 namespace {
-
-struct ComScope {
-    ComScope() { CoInitialize(nullptr); }
-    ~ComScope() { CoUninitialize(); }
-};
 
 struct BitmapHeaders {
     BITMAPFILEHEADER file;
@@ -45,7 +39,8 @@ BitmapHeaders HeadersOf(const std::string& bytes) {
 int PixelsDifferingFrom(const std::string& path, const ResourcePicture& picture, SIZE size) {
     MemorySurface expected(size.cx, size.cy);
     picture.Draw(expected.Dc(), {0, 0, size.cx, size.cy});
-    UniqueGdiObject bitmap(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    UniqueBitmap bitmap(static_cast<HBITMAP>(
+        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
     if (!bitmap)
         return -1;
     MemorySurface loaded(size.cx, size.cy);
@@ -63,7 +58,7 @@ int PixelsDifferingFrom(const std::string& path, const ResourcePicture& picture,
 }
 
 TEST(GridBackground, TheFileIsABitmapOfTheTexture) {
-    ComScope com;
+    ComApartment com;
     TestDirectory dir;
     // 85 pixels a row: each row of the file is padded to a multiple of four bytes.
     ResourcePicture picture;
@@ -85,7 +80,7 @@ TEST(GridBackground, TheFileIsABitmapOfTheTexture) {
 }
 
 TEST(GridBackground, AFailedWriteIsToldWithTheSystemsReason) {
-    ComScope com;
+    ComApartment com;
     TestDirectory dir;
     MessageBoxAnswerer ok(ModuleBaseName(), IDOK);
     ResourcePicture picture;
@@ -104,7 +99,7 @@ TEST(GridBackground, AFailedWriteIsToldWithTheSystemsReason) {
 }
 
 TEST(GridBackground, TheListViewTakesTheFileBesideTheProgram) {
-    ComScope com;
+    ComApartment com;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     HWND frame = CreateWindowExA(0, "STATIC", "grid background test", WS_POPUP | WS_VISIBLE, 0, 0,
@@ -135,16 +130,14 @@ TEST(GridBackground, TheListViewTakesTheFileBesideTheProgram) {
 }
 
 TEST(GridBackground, TheBackdropTilesTheRingAroundTheGrid) {
-    ComScope com;
+    ComApartment com;
     ResourcePicture picture;
     ASSERT_TRUE(picture.Load(400, "IDR_IMG", kPictureFit));
     constexpr COLORREF kUntouched = RGB(255, 0, 255);
     // 10 tiles wide and 8 high, starting off the surface's corner.
     const RECT client{5, 3, 5 + 10 * 20, 3 + 8 * 20};
     MemorySurface surface(220, 180);
-    UniqueGdiObject brush(CreateSolidBrush(kUntouched));
-    RECT all{0, 0, surface.Width(), surface.Height()};
-    FillRect(surface.Dc(), &all, static_cast<HBRUSH>(brush.Get()));
+    FillSolid(surface.Dc(), {0, 0, surface.Width(), surface.Height()}, kUntouched);
 
     PaintBackdrop(surface.Dc(), client, picture, {20, 20});
 

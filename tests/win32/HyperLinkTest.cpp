@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "controls/HyperLink.h"
+#include "platform/WindowRect.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@ namespace {
 constexpr int kTemplate = 640;
 
 RECT PlaceInParent(HWND control) {
-    RECT place{};
-    GetWindowRect(control, &place);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
-    return place;
+    return RectInParent(control, GetParent(control));
 }
 
 TEST(HyperLink, FitsItsTextWhereItsStyleAlignsItAndOpensItsCaption) {

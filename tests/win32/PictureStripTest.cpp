@@ -4,13 +4,13 @@
 #include "appearance/PictureStrip.h"
 #include "appearance/StripLayout.h"
 #include "appearance/TextureTable.h"
+#include "platform/ComApartment.h"
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/WindowRect.h"
 
 #include <gtest/gtest.h>
-
-#include <objbase.h>
 
 #include <cstdint>
 #include <string>
@@ -64,10 +64,7 @@ SIZE WindowSize(HWND window) {
 
 // A child's rectangle in its parent's client coordinates.
 Rect PlaceInParent(HWND child) {
-    RECT r{};
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
-    return {r.left, r.top, r.right, r.bottom};
+    return FromRECT(RectInParent(child, GetParent(child)));
 }
 
 int ScrollBarsOf(HWND window) {
@@ -82,11 +79,7 @@ int ScrollBarsOf(HWND window) {
 
 class PictureStripTest : public testing::Test {
   protected:
-    void SetUp() override {
-        CoInitialize(nullptr);
-        ASSERT_TRUE(dialog.Create());
-    }
-    void TearDown() override { CoUninitialize(); }
+    void SetUp() override { ASSERT_TRUE(dialog.Create()); }
 
     // 21 textures of 64 pixels in a strip that may show 200 pixels (three cells).
     void FillWithTextures(int visibleWidth = 200) {
@@ -113,6 +106,7 @@ class PictureStripTest : public testing::Test {
     }
     PictureStrip& strip() { return dialog.strip; }
 
+    ComApartment com;
     StripDialog dialog;
 };
 

@@ -211,21 +211,17 @@ TEST_F(ProcessGridTest, ListsAHelperWithItsIdThreadsPathAndIcon) {
 
 // The pixels of a 32 x 32 icon drawn over white.
 std::vector<COLORREF> Pixels(const std::function<void(HDC)>& draw) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    RECT all{0, 0, 32, 32};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const WindowDc screen(nullptr);
+    const UniqueMemoryDc memory(CreateCompatibleDC(screen.Dc()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Dc(), 32, 32));
+    const HDC dc = memory.Get();
+    const SelectionScope selected(dc, bitmap.Get());
+    FillSolid(dc, {0, 0, 32, 32}, RGB(255, 255, 255));
     draw(dc);
     std::vector<COLORREF> pixels;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             pixels.push_back(GetPixel(dc, x, y));
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
     return pixels;
 }
 
@@ -235,11 +231,9 @@ std::vector<COLORREF> ImagePixels(HIMAGELIST images, int image) {
 
 // An icon as an image list of the grid's kind holds it.
 std::vector<COLORREF> IconPixels(HICON icon) {
-    HIMAGELIST images = ImageList_Create(32, 32, ILC_COLOR32, 1, 1);
-    const int image = ImageList_ReplaceIcon(images, -1, icon);
-    auto pixels = ImagePixels(images, image);
-    ImageList_Destroy(images);
-    return pixels;
+    const UniqueImageList images(ImageList_Create(32, 32, ILC_COLOR32, 1, 1));
+    const int image = ImageList_ReplaceIcon(images.Get(), -1, icon);
+    return ImagePixels(images.Get(), image);
 }
 
 // The icon a row of this path should show: the shell's for a file on drive C:,
@@ -250,9 +244,8 @@ std::optional<std::vector<COLORREF>> ExpectedIcon(const ProcessEntry& entry, HIC
     SHFILEINFOW info{};
     if (entry.icon == ProcessEntry::Icon::FromFile &&
         SHGetFileInfoW(AsWide(entry.path), 0, &info, sizeof info, SHGFI_ICON) && info.hIcon) {
-        auto pixels = IconPixels(info.hIcon);
-        DestroyIcon(info.hIcon);
-        return pixels;
+        const UniqueIcon icon(info.hIcon);
+        return IconPixels(icon.Get());
     }
     return IconPixels(defaultIcon);
 }

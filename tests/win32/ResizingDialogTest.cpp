@@ -8,6 +8,7 @@
 #include "controls/GroupFrame.h"
 #include "controls/ResizingDialog.h"
 #include "platform/Gdi.h"
+#include "platform/WindowRect.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,7 @@ RECT ClientRect(HWND window) {
 
 // A child's rectangle in its parent's client coordinates.
 RECT ChildRect(HWND child) {
-    RECT r = WindowRect(child);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
-    return r;
+    return RectInParent(child, GetParent(child));
 }
 
 void Resize(HWND window, int width, int height) {
@@ -81,9 +80,7 @@ void Resize(HWND window, int width, int height) {
 }
 
 void Fill(const MemorySurface& surface, COLORREF colour) {
-    const RECT all{0, 0, surface.Width(), surface.Height()};
-    const UniqueGdiObject brush(CreateSolidBrush(colour));
-    FillRect(surface.Dc(), &all, static_cast<HBRUSH>(brush.Get()));
+    FillSolid(surface.Dc(), {0, 0, surface.Width(), surface.Height()}, colour);
 }
 
 // The colour the bands leave at a point: the last band covering it.
@@ -288,8 +285,8 @@ TEST(ResizingDialog, AResizePaintsTheWholeDialogAnew) {
     // The bands depend on the whole size: the old part has to change too.
     const SIZE size = WindowSize(window);
     Resize(window, size.cx + 40, size.cy + 20);
-    const UniqueGdiObject region(CreateRectRgn(0, 0, 0, 0));
-    HRGN update = static_cast<HRGN>(region.Get());
+    const UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+    HRGN update = region.Get();
     ASSERT_GT(GetUpdateRgn(window, update, FALSE), NULLREGION);
     const RECT client = ClientRect(window);
     EXPECT_TRUE(PtInRegion(update, 0, 0));
@@ -351,8 +348,8 @@ class DialogErase : public testing::Test {
                                reinterpret_cast<WPARAM>(surface->Dc()), 0),
                   0);
         // The exclusions are the erase's own.
-        UniqueGdiObject region(CreateRectRgn(0, 0, 0, 0));
-        EXPECT_EQ(GetClipRgn(surface->Dc(), static_cast<HRGN>(region.Get())), 0);
+        UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+        EXPECT_EQ(GetClipRgn(surface->Dc(), region.Get()), 0);
         return surface;
     }
 
@@ -420,7 +417,7 @@ class GroupFrameLook : public testing::Test {
         GetObjectA(reinterpret_cast<HGDIOBJ>(SendMessageA(frame.Handle(), WM_GETFONT, 0, 0)),
                    sizeof font, &font);
         font.lfWeight = weight;
-        const UniqueGdiObject made(CreateFontIndirectA(&font));
+        const UniqueFont made(CreateFontIndirectA(&font));
         const WindowDc dc(frame.Handle());
         const SelectionScope selection(dc.Dc(), made.Get());
         SIZE extent{};
@@ -511,8 +508,7 @@ TEST_F(GroupFrameLook, ChangesRepaintTheBackgroundBehindTheFrame) {
     {
         // Something drawn over the frame, as a window moved away would leave it.
         const WindowDc dc(window);
-        const UniqueGdiObject brush(CreateSolidBrush(kMarker));
-        FillRect(dc.Dc(), &area, static_cast<HBRUSH>(brush.Get()));
+        FillSolid(dc.Dc(), area, kMarker);
     }
     ASSERT_EQ(ScreenPixel(window, inside.x, inside.y), kMarker);
 

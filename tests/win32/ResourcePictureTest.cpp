@@ -2,6 +2,7 @@
 // and leave the picture empty, and drawing lands where the fit rules say.
 
 #include "TestSupport.h"
+#include "platform/ComApartment.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
 #include "platform/PictureFit.h"
@@ -10,14 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <objbase.h>
-
 namespace {
-
-struct ComScope {
-    ComScope() { CoInitialize(nullptr); }
-    ~ComScope() { CoUninitialize(); }
-};
 
 struct PictureCase {
     int id;
@@ -29,7 +23,7 @@ void PrintTo(const PictureCase& c, std::ostream* out) {
 }
 
 class ProgramPicture : public testing::TestWithParam<PictureCase> {
-    ComScope com_;
+    ComApartment com_;
 };
 
 TEST_P(ProgramPicture, DecodesToItsOwnPixelSize) {
@@ -61,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{140, {511, 337}}, PictureCase{156, {74, 21}}));
 
 TEST(ResourcePicture, TheAnimationDecodesFromItsBytes) {
-    ComScope com;
+    ComApartment com;
     const ResourceBytes gif = FindResourceBytes(191, "GIF");
     ASSERT_EQ(gif.error, ResourceError::None);
     const ComPtr<IPicture> picture = DecodePicture(gif.bytes.data(), gif.bytes.size());
@@ -79,7 +73,7 @@ TEST(ResourcePicture, TheAnimationDecodesFromItsBytes) {
 }
 
 TEST(ResourcePicture, FailuresAreToldAndLeaveThePictureEmpty) {
-    ComScope com;
+    ComApartment com;
     MessageBoxAnswerer ok(ModuleBaseName(), IDOK);
     ResourcePicture picture;
     ASSERT_TRUE(picture.Load(400, "IDR_IMG", kPictureFit));
@@ -115,7 +109,7 @@ void PrintTo(const DrawCase& c, std::ostream* out) {
 }
 
 class PictureDrawing : public testing::TestWithParam<DrawCase> {
-    ComScope com_;
+    ComApartment com_;
 };
 
 // Every pixel of the destination is painted and none around it.
@@ -124,11 +118,7 @@ TEST_P(PictureDrawing, PaintsExactlyTheDestination) {
     constexpr COLORREF kUntouched = RGB(255, 0, 255);
     MemorySurface surface(260, 260);
     ASSERT_TRUE(surface.IsValid());
-    {
-        UniqueGdiObject brush(CreateSolidBrush(kUntouched));
-        RECT all{0, 0, surface.Width(), surface.Height()};
-        FillRect(surface.Dc(), &all, static_cast<HBRUSH>(brush.Get()));
-    }
+    FillSolid(surface.Dc(), {0, 0, surface.Width(), surface.Height()}, kUntouched);
     ResourcePicture picture;
     ASSERT_TRUE(picture.Load(c.id, "IDR_IMG", c.flags));
     ASSERT_TRUE(picture.Draw(surface.Dc(), c.target));

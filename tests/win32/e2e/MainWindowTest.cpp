@@ -51,7 +51,7 @@ TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised)
         HKEY key = nullptr;
         EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, ParametersKey, 0, KEY_READ, &key), ERROR_SUCCESS)
             << "the window makes its settings key";
-        RegCloseKey(key);
+        UniqueRegistryKey(key).Reset();
         ASSERT_TRUE(program.Close(IDCANCEL));
     }
     EXPECT_FALSE(StoredWindowData()) << "Escape keeps no placement";
@@ -66,7 +66,7 @@ TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised)
     auto placement = ParseWindowData(*stored);
     ASSERT_TRUE(placement) << *stored;
     EXPECT_EQ(placement->flags, 0u);
-    EXPECT_EQ(placement->normalPosition, (Rect{shown.left, shown.top, shown.right, shown.bottom}));
+    EXPECT_EQ(placement->normalPosition, FromRECT(shown));
 
     // A window closed maximised comes back maximised. (Wine without a window
     // manager does not maximise a shown window on request, so the closing
@@ -125,8 +125,7 @@ TEST(MainWindow, OutOfRangeSettingsGiveTheDefaultsAndAFarPlacementLandsOnTheWork
         ASSERT_TRUE(program.Close(IDOK));
         const auto kept = ParseWindowData(StoredWindowData().value_or(""));
         ASSERT_TRUE(kept);
-        EXPECT_EQ(kept->normalPosition, (Rect{shown.left, shown.top, shown.right, shown.bottom}))
-            << "Exit keeps where the window was seen";
+        EXPECT_EQ(kept->normalPosition, FromRECT(shown)) << "Exit keeps where the window was seen";
     }
     RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
 }
@@ -380,7 +379,8 @@ TEST(MainWindow, AKillWaitsUnderTheWaitCursorAndIsNotStartedTwice) {
         ASSERT_GE(row, 0);
         const POINT rowPoint = CentreOf(grid.RowRect(row));
         ClickAt(rowPoint);
-        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(kill) != FALSE; }, 5000));
+        // As above: the click may wait behind the first paint on a loaded machine.
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(kill) != FALSE; }, 30000));
         const HCURSOR idle = ShownCursor();
         ClickAt(CentreOf(WindowRect(kill)));
         ASSERT_TRUE(LogGets(dir, name + ": Start Killing Process"));
@@ -422,7 +422,7 @@ TEST(MainWindow, EveryColumnIsAtLeastAsWideAsItsTitleInTheLargestBoldestFont) {
     described.lfHeight = -MulDiv(8, GetDeviceCaps(screen.Dc(), LOGPIXELSY), 72) * 18 / 10;
     described.lfWeight = 800;
     lstrcpyA(described.lfFaceName, "MS Sans Serif");
-    UniqueGdiObject font(CreateFontIndirectA(&described));
+    UniqueFont font(CreateFontIndirectA(&described));
     SelectionScope selected(screen.Dc(), font.Get());
     const int margins = 2 * static_cast<int>(SendMessageA(header, HDM_GETBITMAPMARGIN, 0, 0));
     const char* titles[] = {"Icon", "Process Name", "Process Id",

@@ -36,10 +36,9 @@ TEST_F(ProgramFileTest, VersionIsThreeZeroZeroZero) {
 TEST_F(ProgramFileTest, IconsAndVersionFileAddress) {
     for (int id : {103, 162}) {
         for (int size : {16, 32}) {
-            HICON icon = static_cast<HICON>(
-                LoadImageA(module.Get(), MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, 0));
-            EXPECT_NE(icon, nullptr) << id << " at " << size;
-            DestroyIcon(icon);
+            const UniqueIcon icon(static_cast<HICON>(
+                LoadImageA(module.Get(), MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, 0)));
+            EXPECT_TRUE(icon) << id << " at " << size;
         }
     }
     char url[512] = {};

@@ -5,6 +5,7 @@
 #include "VersionServer.h"
 
 #include "app/ParametersKey.h"
+#include "platform/Handle.h"
 
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
@@ -33,10 +34,10 @@ void StoreSwitch(DWORD noUpdateCheck) {
     CreateBranch(HKEY_CURRENT_USER, ParametersKey);
     WriteDword(HKEY_CURRENT_USER, ParametersKey, "NoUpdateCheck", REG_DWORD, noUpdateCheck);
     WriteDword(HKEY_CURRENT_USER, ParametersKey, "CurrentVersion", REG_DWORD, 30);
-    HKEY key = nullptr;
-    RegOpenKeyExA(HKEY_CURRENT_USER, ParametersKey, 0, KEY_SET_VALUE, &key);
-    RegDeleteValueA(key, "LastCheckTime");
-    RegCloseKey(key);
+    HKEY opened = nullptr;
+    RegOpenKeyExA(HKEY_CURRENT_USER, ParametersKey, 0, KEY_SET_VALUE, &opened);
+    const UniqueRegistryKey key(opened);
+    RegDeleteValueA(key.Get(), "LastCheckTime");
 }
 
 std::optional<DWORD> Stored(const char* name) {

@@ -1,6 +1,7 @@
 #include "VersionServer.h"
 
 #include "ProgramDriver.h"
+#include "platform/Handle.h"
 
 #include <cstdlib>
 
@@ -32,10 +33,12 @@ std::string OnDriveZ(std::string path) {
 }
 
 void SetProxy(const std::string& server) {
-    HKEY key = nullptr;
+    HKEY created = nullptr;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, kInternetSettings, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
+                        &created, nullptr) != ERROR_SUCCESS)
         return;
+    const UniqueRegistryKey owner(created);
+    HKEY key = owner.Get();
     const DWORD enable = server.empty() ? 0 : 1;
     RegSetValueExA(key, "ProxyEnable", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&enable),
                    sizeof enable);
@@ -44,7 +47,6 @@ void SetProxy(const std::string& server) {
     else
         RegSetValueExA(key, "ProxyServer", 0, REG_SZ, reinterpret_cast<const BYTE*>(server.c_str()),
                        static_cast<DWORD>(server.size() + 1));
-    RegCloseKey(key);
 }
 
 } // namespace
@@ -78,8 +80,8 @@ VersionServer::VersionServer(const TestDirectory& dir, const std::string& reply,
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &started))
         return;
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
+    UniqueHandle(started.hThread).Reset();
+    UniqueHandle(started.hProcess).Reset();
     WaitUntil([&] { return std::atoi(ReadFileBytes(portFile_).c_str()) > 0; }, 10000);
     port_ = std::atoi(ReadFileBytes(portFile_).c_str());
     if (port_ > 0)

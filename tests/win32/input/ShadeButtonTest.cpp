@@ -82,8 +82,7 @@ class ButtonDialog : public Dialog {
             return false;
         RECT client{};
         GetClientRect(Handle(), &client);
-        const UniqueGdiObject brush(CreateSolidBrush(kParentColour));
-        FillRect(reinterpret_cast<HDC>(wParam), &client, static_cast<HBRUSH>(brush.Get()));
+        FillSolid(reinterpret_cast<HDC>(wParam), client, kParentColour);
         result = 1;
         return true;
     }

@@ -1,0 +1,39 @@
+#include "platform/WholeFile.h"
+
+#include "platform/Handle.h"
+
+FileContents ReadWholeFile(const std::string& path, DWORD share, uint64_t limit) {
+    FileContents contents;
+    UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER length{};
+    if (!file || !GetFileSizeEx(file.Get(), &length)) {
+        contents.error = GetLastError();
+        return contents;
+    }
+    contents.size = static_cast<uint64_t>(length.QuadPart);
+    if (contents.size > limit || contents.size > MAXDWORD)
+        return contents;
+    contents.bytes.resize(static_cast<size_t>(contents.size));
+    DWORD read = 0;
+    if (!ReadFile(file.Get(), contents.bytes.data(), static_cast<DWORD>(contents.bytes.size()),
+                  &read, nullptr)) {
+        contents.error = GetLastError();
+        contents.bytes.clear();
+        return contents;
+    }
+    contents.bytes.resize(read);
+    return contents;
+}
+
+DWORD WriteWholeFile(const std::string& path, std::string_view bytes, DWORD share) {
+    UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, share, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return GetLastError();
+    DWORD written = 0;
+    if (!bytes.empty() &&
+        !WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+        return GetLastError();
+    return written == bytes.size() ? ERROR_SUCCESS : ERROR_HANDLE_DISK_FULL;
+}
