@@ -1,7 +1,7 @@
 #include "about/AboutDialog.h"
 
 #include "about/CreditsDialog.h"
-#include "appearance/PictureFit.h"
+#include "platform/PictureFit.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowRect.h"
 #include "res/ResourceIds.h"

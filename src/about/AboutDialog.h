@@ -3,11 +3,11 @@
 // maker's mail and web links, and the credits and update check on request.
 
 #include "appearance/BannerDialog.h"
-#include "appearance/ResourcePicture.h"
 #include "controls/FlatButton.h"
 #include "controls/GroupFrame.h"
 #include "controls/HyperLink.h"
 #include "controls/ShadeButton.h"
+#include "platform/ResourcePicture.h"
 #include "update/UpdateCheck.h"
 
 #include <array>

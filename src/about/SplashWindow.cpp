@@ -1,8 +1,8 @@
 #include "about/SplashWindow.h"
 
-#include "app/AppTitle.h"
-#include "appearance/PictureFit.h"
+#include "platform/PictureFit.h"
 #include "platform/WindowRect.h"
+#include "res/ProductInfo.h"
 #include "res/ResourceIds.h"
 
 #include <utility>

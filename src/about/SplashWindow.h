@@ -2,8 +2,8 @@
 // The start-up picture: a modeless window that closes itself at the first
 // timer tick after six whole seconds, or at a click.
 
-#include "appearance/ResourcePicture.h"
 #include "platform/Dialog.h"
+#include "platform/ResourcePicture.h"
 #include "update/UpdateCheck.h"
 
 #include <ctime>

@@ -1,6 +1,6 @@
 #include "app/LookupAddresses.h"
 
-#include "process/LookupSites.h"
+#include "res/ProductInfo.h"
 
 #include <cstdio>
 

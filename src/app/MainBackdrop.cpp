@@ -1,7 +1,7 @@
 #include "app/MainBackdrop.h"
 
 #include "appearance/GridBackground.h"
-#include "appearance/PictureFit.h"
+#include "platform/PictureFit.h"
 #include "appearance/TextureTable.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // that the grid leaves free, and the product logo over its area. The texture is
 // loaded at the first paint after it was chosen, and only then.
 
-#include "appearance/ResourcePicture.h"
+#include "platform/ResourcePicture.h"
 
 class MainBackdrop {
   public:

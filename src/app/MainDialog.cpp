@@ -16,6 +16,7 @@
 #include "platform/BoldFont.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowRect.h"
+#include "process/DialogQuestions.h"
 #include "properties/PropertiesDialog.h"
 #include "res/ResourceIds.h"
 #include "scan/ScanKillDialog.h"
@@ -70,9 +71,8 @@ constexpr auto kButtonCount = std::count_if(kPlacedControls.begin(), kPlacedCont
 
 } // namespace
 
-MainDialog::MainDialog(EventLog& log, KillQuestions& questions, UpdateCheck& update)
-    : BannerDialog(kTemplate, nullptr, BannerValues{}), log_(log), questions_(questions),
-      update_(update),
+MainDialog::MainDialog(EventLog& log, UpdateCheck& update)
+    : BannerDialog(kTemplate, nullptr, BannerValues{}), log_(log), update_(update),
       windowIcon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APPLICATION_ICON))) {
 }
 
@@ -200,8 +200,8 @@ void MainDialog::KillSelected() {
         WaitCursor wait;
         KillBatch& batch = processes_.Batch();
         grid_->CollectSelection(batch);
-        batch.banner = appearance_.Banner();
-        const int ended = processes_.KillTargets(true, false, questions_, log_);
+        DialogQuestions questions(appearance_.Banner());
+        const int ended = processes_.KillTargets(true, false, questions, log_);
         EnableKillButton(false);
         engine_.KillsEnded(ended);
     }
@@ -387,7 +387,9 @@ void MainDialog::RunScanPass() {
         WaitCursor wait;
         ProcessComponent pass;
         pass.Batch() = PassBatch(scanList_, FromAnsi);
-        engine_.EndPass(pass.KillTargets(false, true, questions_, log_));
+        // A pass's questions wear the banner's default look.
+        DialogQuestions questions;
+        engine_.EndPass(pass.KillTargets(false, true, questions, log_));
     }
     DropInputOfTheWait();
     killing_ = false;

@@ -13,7 +13,7 @@
 #include "controls/ShadeButton.h"
 #include "log/EventLog.h"
 #include "platform/Gdi.h"
-#include "process/KillProcedure.h"
+#include "platform/ResourcePicture.h"
 #include "process/ProcessComponent.h"
 #include "scan/ScanEngine.h"
 #include "scan/ScanList.h"
@@ -27,7 +27,7 @@ class MainDialog : public BannerDialog {
   public:
     static constexpr int kTemplate = 102;
 
-    MainDialog(EventLog& log, KillQuestions& questions, UpdateCheck& update);
+    MainDialog(EventLog& log, UpdateCheck& update);
 
   protected:
     BOOL OnInitDialog() override;
@@ -69,7 +69,6 @@ class MainDialog : public BannerDialog {
     bool OnNotify(const NMHDR& header, LRESULT& result);
 
     EventLog& log_;
-    KillQuestions& questions_;
     UpdateCheck& update_;
     ProcessComponent processes_;
     std::optional<ProcessGrid> grid_;

@@ -1,13 +1,12 @@
 #pragma once
-// The registry key that holds the program's settings, and the five small
-// operations on it. Each names its root, path and value; the read operations
-// leave their out-parameter untouched when the value cannot be read.
+// The five small operations on the program's registry key (ParametersKey).
+// Each names its root, path and value; the read operations leave their
+// out-parameter untouched when the value cannot be read.
 
 #include "platform/Win32.h"
+#include "res/ProductInfo.h"
 
 #include <string>
-
-inline constexpr char ParametersKey[] = "Software\\Velmor\\Quellwarden\\Parameters";
 
 // Makes sure the key exists; tells the user when it cannot be made.
 int CreateBranch(HKEY root, const char* path);

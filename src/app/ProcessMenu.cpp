@@ -1,6 +1,6 @@
 #include "app/ProcessMenu.h"
 
-#include "process/LookupSites.h"
+#include "res/ProductInfo.h"
 
 bool BuildProcessMenu(IconMenu& menu) {
     const std::string site(kFileInfoSiteName);

@@ -1,11 +1,11 @@
 #include "app/QuellwardenApp.h"
 
 #include "about/SplashWindow.h"
-#include "app/AppTitle.h"
 #include "app/CommandLineOptions.h"
 #include "app/MainDialog.h"
 #include "process/DialogQuestions.h"
 #include "process/ProcessComponent.h"
+#include "res/ProductInfo.h"
 
 #include <commctrl.h>
 
@@ -26,16 +26,16 @@ void QuellwardenApp::InitInstance() {
     if (options.dropped > 0)
         eventLog_.Write(DroppedNamesEntry(options.dropped), true);
 
-    DialogQuestions questions;
     if (processes.Batch().Count() > 0) {
         // No window follows to offer a newer version: no check either.
         if (!options.noSplash)
             ShowSplash(nullptr);
+        DialogQuestions questions;
         processes.KillTargets(options.confirm, true, questions, eventLog_);
     } else {
         ShowSplash(&updateCheck_);
         eventLog_.ReportLoss(); // the start line, before the window opens
-        MainDialog main(eventLog_, questions, updateCheck_);
+        MainDialog main(eventLog_, updateCheck_);
         main.DoModal();
     }
 }

@@ -3,9 +3,9 @@
 // inside a 3-D frame, framed in blue while it is the selected one. A click tells the
 // strip it belongs to which cell it was.
 
-#include "appearance/ResourcePicture.h"
 #include "platform/Control.h"
 #include "platform/PrivateMessages.h"
+#include "platform/ResourcePicture.h"
 
 class ExtPictButton : public Control {
   public:

@@ -1,7 +1,7 @@
 #include "appearance/ExtSideBanner.h"
 
-#include "appearance/PictureFit.h"
 #include "appearance/TileLayout.h"
+#include "platform/PictureFit.h"
 #include "platform/WindowRect.h"
 
 #include <windowsx.h>

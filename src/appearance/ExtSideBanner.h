@@ -4,13 +4,13 @@
 // and a caption line, with small caption buttons at its right end. Dragging it moves the
 // owner, a double click maximises or restores it.
 
-#include "appearance/BannerDefaults.h"
 #include "appearance/BannerContent.h"
 #include "appearance/ImgButton.h"
-#include "appearance/ResourcePicture.h"
 #include "platform/Control.h"
 #include "platform/Gdi.h"
 #include "platform/PrivateMessages.h"
+#include "platform/ResourcePicture.h"
+#include "res/ProductInfo.h"
 #include "res/ResourceIds.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "appearance/GridBackground.h"
 
-#include "appearance/PictureFit.h"
 #include "appearance/TextureTable.h"
 #include "appearance/TileLayout.h"
 #include "platform/AppMessageBox.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/PictureFit.h"
 #include "platform/SystemError.h"
 #include "platform/WholeFile.h"
 

@@ -3,7 +3,7 @@
 // file that the list view tiles behind its rows, and tiled by the main window around
 // the grid's edges.
 
-#include "appearance/ResourcePicture.h"
+#include "platform/ResourcePicture.h"
 
 #include <string>
 

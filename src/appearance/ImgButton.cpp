@@ -1,8 +1,8 @@
 #include "appearance/ImgButton.h"
 
 #include "appearance/BannerGeometry.h"
-#include "appearance/PictureFit.h"
 #include "platform/Gdi.h"
+#include "platform/PictureFit.h"
 
 #include <windowsx.h>
 

@@ -3,9 +3,9 @@
 // hover and pressed faces, and telling its parent (the banner) when it is released over
 // itself.
 
-#include "appearance/ResourcePicture.h"
 #include "platform/Control.h"
 #include "platform/PrivateMessages.h"
+#include "platform/ResourcePicture.h"
 
 class ImgButton : public Control {
   public:

@@ -1,7 +1,7 @@
 #include "appearance/OptionsDialog.h"
 
-#include "appearance/PictureFit.h"
 #include "appearance/TextureTable.h"
+#include "platform/PictureFit.h"
 #include "res/ResourceIds.h"
 
 #include <algorithm>

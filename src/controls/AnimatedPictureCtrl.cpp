@@ -1,8 +1,8 @@
 #include "controls/AnimatedPictureCtrl.h"
 
-#include "appearance/ResourcePicture.h"
 #include "platform/Gdi.h"
 #include "platform/ResourceData.h"
+#include "platform/ResourcePicture.h"
 
 namespace {
 

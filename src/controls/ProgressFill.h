@@ -2,7 +2,7 @@
 // The gradient progress bar's painting: a gradient across the whole control, shown up
 // to the position.
 
-#include "appearance/GradientBands.h"
+#include "controls/GradientBands.h"
 
 #include <string>
 #include <vector>

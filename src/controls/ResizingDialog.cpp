@@ -2,7 +2,7 @@
 #define OEMRESOURCE
 #include "controls/ResizingDialog.h"
 
-#include "appearance/GradientPainter.h"
+#include "controls/GradientPainter.h"
 #include "platform/WindowRect.h"
 
 #include <algorithm>

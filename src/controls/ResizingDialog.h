@@ -52,7 +52,7 @@ class ResizingDialog : public Dialog {
     // for controls that paint all of themselves. False when there is no such control.
     bool AddAnchor(int controlId, AnchorMode horizontal, AnchorMode vertical,
                    bool excludeFromErase = false);
-    // mode -1: the system's dialog background; 0 to 6: see appearance/GradientBands.h.
+    // mode -1: the system's dialog background; 0 to 6: see controls/GradientBands.h.
     void SetBackground(int mode, COLORREF colour1, COLORREF colour2);
     // The gradient every dialog of the program wears.
     void ApplyDialogBackground();

@@ -5,7 +5,7 @@
 
 #include "platform/Win32.h"
 
-#include "process/KillProcedure.h"
+#include "log/KillLog.h"
 
 #include <string>
 

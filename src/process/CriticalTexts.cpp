@@ -1,7 +1,7 @@
 #include "process/CriticalTexts.h"
 
-#include "process/LookupSites.h"
 #include "process/ServiceListing.h"
+#include "res/ProductInfo.h"
 
 std::string ServiceHostExplanation(const std::string& targetName, int32_t pid) {
     return std::string("SvcHost is a Generic Host Process for Win32 Services that manages system "

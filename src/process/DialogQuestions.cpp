@@ -3,13 +3,12 @@
 #include "process/CriticalProcessDialog.h"
 #include "process/KillConfirmDialog.h"
 
-bool DialogQuestions::ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind,
-                                          const BannerValues& banner) {
-    CriticalProcessDialog warning(GetActiveWindow(), name, pid, kind, banner, directory_);
+bool DialogQuestions::ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind) {
+    CriticalProcessDialog warning(GetActiveWindow(), name, pid, kind, banner_, directory_);
     return warning.DoModal() == IDOK;
 }
 
-bool DialogQuestions::ConfirmForcedKill(const std::string& name, const BannerValues& banner) {
-    KillConfirmDialog confirmation(GetActiveWindow(), name, banner);
+bool DialogQuestions::ConfirmForcedKill(const std::string& name) {
+    KillConfirmDialog confirmation(GetActiveWindow(), name, banner_);
     return confirmation.DoModal() == IDOK;
 }

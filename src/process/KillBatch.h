@@ -1,8 +1,6 @@
 #pragma once
 // The input of every kill: up to 200 targets, each a name with up to 25
-// process ids, plus the banner look the kill's dialogs should wear.
-
-#include "appearance/BannerValues.h"
+// process ids.
 
 #include <array>
 #include <cstdint>
@@ -44,8 +42,6 @@ class KillBatch {
     // Records one running process found by name: every target with the same
     // executable name (ASCII case ignored) gets the id in its next free slot.
     void AddResolvedId(std::u16string_view exeFile, int32_t id);
-
-    BannerValues banner;
 
   private:
     std::vector<KillTarget> targets_;

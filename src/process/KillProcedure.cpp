@@ -6,10 +6,8 @@ namespace {
 
 class TargetKiller {
   public:
-    TargetKiller(const KillTarget& target, const BannerValues& banner, const KillEnvironment& env,
-                 bool confirm)
-        : target_(target), banner_(banner), env_(env), confirm_(confirm),
-          name_(env.ops.Ansi(target.name)) {}
+    TargetKiller(const KillTarget& target, const KillEnvironment& env, bool confirm)
+        : target_(target), env_(env), confirm_(confirm), name_(env.ops.Ansi(target.name)) {}
 
     // Returns 1 when the process of the slot ended.
     int KillOne(int slot) {
@@ -51,7 +49,7 @@ class TargetKiller {
             return 1;
         }
         const uint32_t exitCode = env_.ops.ExitCode(process);
-        if (confirm_ && privilegeUsed && !env_.questions.ConfirmForcedKill(name_, banner_)) {
+        if (confirm_ && privilegeUsed && !env_.questions.ConfirmForcedKill(name_)) {
             Log(killtext::kAborted);
             return 0;
         }
@@ -88,7 +86,6 @@ class TargetKiller {
     void Log(const std::string& text) { env_.log.Entry(name_ + text); }
 
     const KillTarget& target_;
-    const BannerValues& banner_;
     const KillEnvironment& env_;
     const bool confirm_;
     const std::string name_; // the target's name as the log and the dialogs show it
@@ -102,11 +99,10 @@ int KillTargets(KillBatch& batch, const KillEnvironment& env, bool confirm, bool
 
     int ended = 0;
     for (const KillTarget& target : batch.Targets()) {
-        TargetKiller killer(target, batch.banner, env, confirm);
+        TargetKiller killer(target, env, confirm);
         const CriticalKind kind = CriticalKindOf(target.name);
         if (kind != CriticalKind::None &&
-            !env.questions.ConfirmCriticalKill(env.ops.Ansi(target.name), target.ids[0], kind,
-                                               batch.banner))
+            !env.questions.ConfirmCriticalKill(env.ops.Ansi(target.name), target.ids[0], kind))
             continue;
 
         for (int slot = 0; slot < KillTarget::kSlots; ++slot) {

@@ -3,6 +3,7 @@
 // give it five seconds, then terminate it, logging every step.
 // Written against small interfaces so that each branch can be driven by a fake.
 
+#include "log/KillLog.h"
 #include "process/KillBatch.h"
 #include "process/ProcessNames.h"
 
@@ -43,19 +44,8 @@ class ProcessOps {
 class KillQuestions {
   public:
     virtual ~KillQuestions() = default;
-    virtual bool ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind,
-                                     const BannerValues& banner) = 0;
-    virtual bool ConfirmForcedKill(const std::string& name, const BannerValues& banner) = 0;
-};
-
-// Where the steps are written; every entry is time-stamped.
-class KillLog {
-  public:
-    virtual ~KillLog() = default;
-    virtual void Entry(const std::string& text) = 0;
-    // A batch has ended: the moment to tell of entries that could not be written,
-    // since no kill waits on the telling any more.
-    virtual void ReportLoss() {}
+    virtual bool ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind) = 0;
+    virtual bool ConfirmForcedKill(const std::string& name) = 0;
 };
 
 namespace killtext {

@@ -1,6 +1,6 @@
 #include "scan/ScanListCodec.h"
 
-#include "app/AppTitle.h"
+#include "res/ProductInfo.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "scan/ScanListRules.h"
 
-#include "process/LookupSites.h"
 #include "process/ProcessNames.h"
+#include "res/ProductInfo.h"
 #include "scan/ScanList.h"
 
 #include <algorithm>

@@ -100,11 +100,8 @@ void BareToolHelpWalk() {
 }
 
 struct Silent : KillQuestions, KillLog {
-    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind,
-                             const BannerValues&) override {
-        return false;
-    }
-    bool ConfirmForcedKill(const std::string&, const BannerValues&) override { return false; }
+    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind) override { return false; }
+    bool ConfirmForcedKill(const std::string&) override { return false; }
     void Entry(const std::string&) override {}
 };
 

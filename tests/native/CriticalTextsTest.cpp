@@ -1,6 +1,6 @@
 #include "process/CriticalTexts.h"
-#include "process/LookupSites.h"
 #include "process/ServiceListing.h"
+#include "res/ProductInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -223,11 +223,9 @@ TEST_F(KillProcedureTest, CriticalWarningCancelledWritesNothing) {
     ops.processes[50] = {.image = u"svchost.exe"};
     ops.running[u"svchost.exe"] = {50};
     batch.AddTarget(u"SvcHost.exe");
-    batch.banner = {0x112233, 0x445566, 7};
     questions.criticalAnswer = false;
     EXPECT_EQ(Kill(true, true), 0);
     EXPECT_EQ(questions.asked, (Lines{"critical SvcHost.exe 50 1"}));
-    EXPECT_EQ(questions.lastBanner.textureNdx, 7);
     EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(ops.processes[50].closeRequested);
 }

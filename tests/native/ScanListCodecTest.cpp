@@ -1,4 +1,4 @@
-#include "app/AppTitle.h"
+#include "res/ProductInfo.h"
 #include "scan/ScanListCodec.h"
 
 #include <gtest/gtest.h>

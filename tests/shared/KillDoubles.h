@@ -17,16 +17,13 @@ class AnsweringQuestions : public KillQuestions {
     bool forcedAnswer;
     // "critical <name> <pid> <kind>" or "forced <name>", in order.
     std::vector<std::string> asked;
-    BannerValues lastBanner;
 
-    bool ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind,
-                             const BannerValues& banner) override {
+    bool ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind) override {
         asked.push_back("critical " + name + " " + std::to_string(pid) + " " +
                         std::to_string(static_cast<int>(kind)));
-        lastBanner = banner;
         return criticalAnswer;
     }
-    bool ConfirmForcedKill(const std::string& name, const BannerValues&) override {
+    bool ConfirmForcedKill(const std::string& name) override {
         asked.push_back("forced " + name);
         return forcedAnswer;
     }

@@ -4,6 +4,7 @@
 #include "DrivenDialog.h"
 #include "KillDoubles.h"
 
+#include "appearance/ExtSideBanner.h"
 #include "platform/ModuleDirectory.h"
 #include "process/CriticalProcessDialog.h"
 #include "process/CriticalTexts.h"
@@ -12,12 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+const BannerValues kBanner{0x00006400, 0x00202020, 5};
 
 struct HeadingSearch {
     int id;
@@ -46,9 +50,10 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndThe
     helper.WaitForWindow();
     ProcessComponent processes;
     processes.Batch().AddTarget(u"svchost.exe", u"", static_cast<int32_t>(helper.Id()));
-    DialogQuestions questions(dir.Path());
+    DialogQuestions questions(kBanner, dir.Path());
     RecordingLog log;
     std::string explanation;
+    bool titleInLook = false;
     int ended = -1;
     {
         const DWORD thread = GetCurrentThreadId();
@@ -59,11 +64,19 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndThe
             },
             [&](HWND d) {
                 explanation = ItemText(d, CriticalProcessDialog::kExplanation);
+                // The banner's title in the colour of the look the questions were built with.
+                titleInLook = WaitUntil(
+                    [&] {
+                        const auto shown = ShownPixels(GetDlgItem(d, kBannerControlId));
+                        return std::count(shown.begin(), shown.end(), kBanner.titleColour) > 0;
+                    },
+                    20000);
                 PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
             });
         ended = processes.KillTargets(true, false, questions, log);
     }
     EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(titleInLook);
     EXPECT_NE(explanation.find("List of Services Linked to svchost.exe with Id " +
                                std::to_string(helper.Id()) + " \r\n"),
               std::string::npos)

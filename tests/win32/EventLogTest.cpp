@@ -3,10 +3,10 @@
 
 #include "TestSupport.h"
 
-#include "app/AppTitle.h"
 #include "log/EventLog.h"
 #include "log/LogLines.h"
 #include "platform/ModuleDirectory.h"
+#include "res/ProductInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "PaintedBands.h"
 #include "TestSupport.h"
 
-#include "appearance/GradientPainter.h"
+#include "controls/GradientPainter.h"
 #include "platform/Gdi.h"
 
 #include <gtest/gtest.h>

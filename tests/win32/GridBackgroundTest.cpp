@@ -3,12 +3,12 @@
 
 #include "TestSupport.h"
 #include "appearance/GridBackground.h"
-#include "appearance/PictureFit.h"
 #include "appearance/TextureTable.h"
 #include "appearance/TileLayout.h"
 #include "platform/ComApartment.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/PictureFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a painter that follows the gradient's bands leaves at a point.
 
-#include "appearance/GradientBands.h"
+#include "controls/GradientBands.h"
 
 #include <windows.h>
 

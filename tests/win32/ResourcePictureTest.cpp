@@ -2,12 +2,12 @@
 // and leave the picture empty, and drawing lands where the fit rules say.
 
 #include "TestSupport.h"
-#include "appearance/PictureFit.h"
-#include "appearance/ResourcePicture.h"
 #include "platform/ComApartment.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/PictureFit.h"
 #include "platform/ResourceData.h"
+#include "platform/ResourcePicture.h"
 
 #include <gtest/gtest.h>
 

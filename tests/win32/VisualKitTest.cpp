@@ -4,12 +4,12 @@
 // QW_HOLD_MS keeps it open that long, for a screenshot.
 
 #include "appearance/DialogBanner.h"
-#include "appearance/PictureFit.h"
 #include "appearance/PictureStrip.h"
 #include "controls/GradientProgress.h"
 #include "controls/GroupFrame.h"
 #include "controls/ResizingDialog.h"
 #include "controls/ShadeButton.h"
+#include "platform/PictureFit.h"
 #include "res/ResourceIds.h"
 
 #include <gtest/gtest.h>

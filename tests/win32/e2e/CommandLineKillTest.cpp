@@ -3,10 +3,10 @@
 
 #include "ProgramDriver.h"
 
-#include "app/AppTitle.h"
 #include "platform/AnsiText.h"
 #include "platform/Dialog.h"
 #include "process/ProcessNames.h"
+#include "res/ProductInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "ProgramDriver.h"
 
-#include "app/AppTitle.h"
 #include "platform/Dialog.h"
 #include "process/CriticalTexts.h"
+#include "res/ProductInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "ProgramDriver.h"
 
-#include "app/AppTitle.h"
 #include "platform/Dialog.h"
+#include "res/ProductInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "ProgramDriver.h"
 
 #include "app/ParametersKey.h"
-#include "appearance/BannerDefaults.h"
 #include "appearance/ExtSideBanner.h"
 #include "platform/Gdi.h"
+#include "res/ProductInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "appearance/GradientBands.h"
+#include "controls/GradientBands.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -11,7 +11,7 @@
 
 class ResourcePicture {
   public:
-    // drawFlags: see appearance/PictureFit.h.
+    // drawFlags: see platform/PictureFit.h.
     bool Load(int id, const char* type, DWORD drawFlags);
     // Without a picture tells the user and returns false.
     bool Draw(HDC dc, const RECT& target) const;

@@ -1,8 +1,8 @@
-#include "appearance/ResourcePicture.h"
+#include "platform/ResourcePicture.h"
 
-#include "appearance/PictureFit.h"
 #include "platform/AppMessageBox.h"
 #include "platform/Gdi.h"
+#include "platform/PictureFit.h"
 #include "platform/ResourceData.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "appearance/GradientPainter.h"
+#include "controls/GradientPainter.h"
 
-#include "appearance/GradientBands.h"
+#include "controls/GradientBands.h"
 #include "platform/Gdi.h"
 
 void GradientPainter::Fill(HDC dc, const RECT& area, int mode, COLORREF colour1, COLORREF colour2) {

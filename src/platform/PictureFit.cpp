@@ -1,4 +1,4 @@
-#include "appearance/PictureFit.h"
+#include "platform/PictureFit.h"
 
 namespace {
 
