@@ -53,7 +53,7 @@ SessionInfo GatherSessionInfo() {
 } // namespace
 
 BOOL AboutDialog::OnInitDialog() {
-    BannerDialog::OnInitDialog();
+    BanneredDialog::OnInitDialog();
     emblem_.SubclassItem(Handle(), kEmblem);
     emblem_.SetIcon(IDI_KILL, 0, {32, 32});
     emblem_.SetTransparent(true);
@@ -105,7 +105,7 @@ bool AboutDialog::OnCommand(int id, int code, HWND control) {
         CheckUpdate();
         return true;
     default:
-        return BannerDialog::OnCommand(id, code, control);
+        return BanneredDialog::OnCommand(id, code, control);
     }
 }
 
@@ -117,7 +117,7 @@ void AboutDialog::CheckUpdate() {
 }
 
 bool AboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    const bool handled = BannerDialog::OnMessage(message, wParam, lParam, result);
+    const bool handled = BanneredDialog::OnMessage(message, wParam, lParam, result);
     // handled: the base has painted the background (not its inner default erasing).
     if (message == WM_ERASEBKGND && handled && picture_.IsLoaded()) {
         picture_.Draw(reinterpret_cast<HDC>(wParam), pictureRect_);

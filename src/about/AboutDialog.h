@@ -2,7 +2,7 @@
 // The about box: the product, the picture, the Windows session it runs in, the
 // maker's mail and web links, and the credits and update check on request.
 
-#include "appearance/BannerDialog.h"
+#include "appearance/BanneredDialog.h"
 #include "controls/FlatButton.h"
 #include "controls/GroupFrame.h"
 #include "controls/HyperLink.h"
@@ -13,7 +13,7 @@
 #include <array>
 #include <string>
 
-class AboutDialog : public BannerDialog {
+class AboutDialog : public BanneredDialog {
   public:
     static constexpr int kTemplate = 100;
     static constexpr int kLoginName = 1014;
@@ -25,7 +25,7 @@ class AboutDialog : public BannerDialog {
     static constexpr int kCheckUpdate = 1098;
 
     AboutDialog(HWND parent, const BannerValues& banner, UpdateCheck& check)
-        : BannerDialog(kTemplate, parent, banner), check_(check) {}
+        : BanneredDialog(kTemplate, parent, banner), check_(check) {}
 
   protected:
     BOOL OnInitDialog() override;

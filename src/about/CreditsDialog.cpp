@@ -4,7 +4,7 @@
 #include "res/ResourceIds.h"
 
 BOOL CreditsDialog::OnInitDialog() {
-    BannerDialog::OnInitDialog();
+    BanneredDialog::OnInitDialog();
     // The view is made over the placeholder and takes its place and its id,
     // so that it moves with the banner and follows the dialog's size.
     view_.SetContent(AcknowledgementMarkup());

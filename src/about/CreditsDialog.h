@@ -6,10 +6,10 @@
 //     credits.DoModal();
 
 #include "about/CreditsView.h"
-#include "appearance/BannerDialog.h"
+#include "appearance/BanneredDialog.h"
 #include "controls/GroupFrame.h"
 
-class CreditsDialog : public BannerDialog {
+class CreditsDialog : public BanneredDialog {
   public:
     static constexpr int kTemplate = 236;
     static constexpr int kFrame = 1149;
@@ -18,7 +18,7 @@ class CreditsDialog : public BannerDialog {
     static constexpr int kNormalCursor = 80;
 
     CreditsDialog(HWND parent, const BannerValues& banner)
-        : BannerDialog(kTemplate, parent, banner) {}
+        : BanneredDialog(kTemplate, parent, banner) {}
 
     CreditsView& View() { return view_; }
 

@@ -72,12 +72,12 @@ constexpr auto kButtonCount = std::count_if(kPlacedControls.begin(), kPlacedCont
 } // namespace
 
 MainDialog::MainDialog(EventLog& log, UpdateCheck& update)
-    : BannerDialog(kTemplate, nullptr, BannerValues{}), log_(log), update_(update),
+    : BanneredDialog(kTemplate, nullptr, BannerValues{}), log_(log), update_(update),
       windowIcon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APPLICATION_ICON))) {
 }
 
 BOOL MainDialog::OnInitDialog() {
-    BannerDialog::OnInitDialog();
+    BanneredDialog::OnInitDialog();
     appearance_ = ReadAppearance();
     backdrop_.UseTexture(static_cast<int>(appearance_.gridTextureNdx));
 
@@ -96,7 +96,7 @@ BOOL MainDialog::OnInitDialog() {
     SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(windowIcon_));
 
     RebuildGridBackground(Item(kGrid), static_cast<int>(appearance_.gridTextureNdx));
-    grid_.emplace(Item(kGrid), processes_.DefaultProcessIcon());
+    grid_.emplace(Item(kGrid), killer_.DefaultProcessIcon());
     grid_->Setup(FontWeightOfIndex(appearance_.fontWeightIndex),
                  FontScaleOfIndex(appearance_.fontSizeIndex), appearance_.gridTextColour);
     EnableKillButton(false);
@@ -186,7 +186,7 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
         OpenOptions();
         return true;
     default:
-        return BannerDialog::OnCommand(id, code, control);
+        return BanneredDialog::OnCommand(id, code, control);
     }
 }
 
@@ -198,10 +198,10 @@ void MainDialog::KillSelected() {
     killing_ = true;
     {
         WaitCursor wait;
-        KillBatch& batch = processes_.Batch();
+        KillBatch& batch = killer_.Batch();
         grid_->CollectSelection(batch);
         DialogQuestions questions(appearance_.Banner());
-        const int ended = processes_.KillTargets(true, false, questions, log_);
+        const int ended = killer_.KillTargets({.confirm = true, .resolveByName = false}, questions, log_);
         EnableKillButton(false);
         engine_.KillsEnded(ended);
     }
@@ -260,7 +260,7 @@ void MainDialog::OpenScanSettings(const std::optional<std::string>& name) {
     if (name) {
         offered.push_back(*name);
     } else {
-        KillBatch& batch = processes_.Batch();
+        KillBatch& batch = killer_.Batch();
         grid_->CollectSelection(batch);
         offered = OfferedNames(batch, ToAnsi);
     }
@@ -290,7 +290,7 @@ void MainDialog::OpenGridMenu(bool fromKeyboard) {
 }
 
 void MainDialog::ShowProcessMenu(POINT at) {
-    KillBatch& batch = processes_.Batch();
+    KillBatch& batch = killer_.Batch();
     if (grid_->CollectSelection(batch) == 0)
         return;
     if (RefusesProcessMenu(ToAnsi(batch.Targets()[0].name))) {
@@ -307,7 +307,7 @@ void MainDialog::ShowProcessMenu(POINT at) {
 
 void MainDialog::ShowProperties() {
     // The row the menu was opened for, as collected then.
-    const KillBatch& batch = processes_.Batch();
+    const KillBatch& batch = killer_.Batch();
     if (batch.Count() == 0)
         return;
     const KillTarget& target = batch.Targets()[0];
@@ -385,11 +385,11 @@ void MainDialog::RunScanPass() {
     killing_ = true;
     {
         WaitCursor wait;
-        ProcessComponent pass;
+        ProcessKiller pass;
         pass.Batch() = PassBatch(scanList_, FromAnsi);
         // A pass's questions wear the banner's default look.
         DialogQuestions questions;
-        engine_.EndPass(pass.KillTargets(false, true, questions, log_));
+        engine_.EndPass(pass.KillTargets({.confirm = false, .resolveByName = true}, questions, log_));
     }
     DropInputOfTheWait();
     killing_ = false;
@@ -548,5 +548,5 @@ bool MainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     default:
         break;
     }
-    return BannerDialog::OnMessage(message, wParam, lParam, result);
+    return BanneredDialog::OnMessage(message, wParam, lParam, result);
 }

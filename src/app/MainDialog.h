@@ -8,13 +8,13 @@
 #include "app/MainBackdrop.h"
 #include "app/ProcessGrid.h"
 #include "app/ScanIndicator.h"
-#include "appearance/BannerDialog.h"
+#include "appearance/BanneredDialog.h"
 #include "controls/IconMenu.h"
 #include "controls/ShadeButton.h"
 #include "log/EventLog.h"
 #include "platform/Gdi.h"
 #include "platform/ResourcePicture.h"
-#include "process/ProcessComponent.h"
+#include "process/ProcessKiller.h"
 #include "scan/ScanEngine.h"
 #include "scan/ScanList.h"
 #include "update/UpdateCheck.h"
@@ -23,7 +23,7 @@
 #include <optional>
 #include <string>
 
-class MainDialog : public BannerDialog {
+class MainDialog : public BanneredDialog {
   public:
     static constexpr int kTemplate = 102;
 
@@ -70,7 +70,7 @@ class MainDialog : public BannerDialog {
 
     EventLog& log_;
     UpdateCheck& update_;
-    ProcessComponent processes_;
+    ProcessKiller killer_;
     std::optional<ProcessGrid> grid_;
     std::array<ShadeButton, 7> buttons_;
     ScanIndicator indicator_;

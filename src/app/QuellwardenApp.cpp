@@ -4,14 +4,14 @@
 #include "app/CommandLineOptions.h"
 #include "app/MainDialog.h"
 #include "process/DialogQuestions.h"
-#include "process/ProcessComponent.h"
+#include "process/ProcessKiller.h"
 #include "res/ProductInfo.h"
 
 #include <commctrl.h>
 
 void QuellwardenApp::InitInstance() {
     // Built before anything else: it binds the tool-help functions.
-    ProcessComponent processes;
+    ProcessKiller killer;
     com_.emplace();
     if (!com_->Entered())
         return;
@@ -21,17 +21,17 @@ void QuellwardenApp::InitInstance() {
 
     eventLog_.Open("Quellwarden.log", true, AppTitle);
 
-    CommandLineOptions options(processes.Batch());
+    CommandLineOptions options(killer.Batch());
     ParseCommandLine(options);
     if (options.dropped > 0)
         eventLog_.Write(DroppedNamesEntry(options.dropped), true);
 
-    if (processes.Batch().Count() > 0) {
+    if (killer.Batch().Count() > 0) {
         // No window follows to offer a newer version: no check either.
         if (!options.noSplash)
             ShowSplash(nullptr);
         DialogQuestions questions;
-        processes.KillTargets(options.confirm, true, questions, eventLog_);
+        killer.KillTargets({.confirm = options.confirm, .resolveByName = true}, questions, eventLog_);
     } else {
         ShowSplash(&updateCheck_);
         eventLog_.ReportLoss(); // the start line, before the window opens

@@ -29,7 +29,7 @@ template <size_t N> void FillCombo(HWND combo, const char* const (&items)[N], ui
 } // namespace
 
 BOOL OptionsDialog::OnInitDialog() {
-    BannerDialog::OnInitDialog();
+    BanneredDialog::OnInitDialog();
     AttachBanner();
     ApplyDialogBackground();
     HideGripper();
@@ -83,7 +83,7 @@ bool OptionsDialog::OnCommand(int id, int code, HWND control) {
                 static_cast<uint32_t>(selected);
         return true;
     }
-    return BannerDialog::OnCommand(id, code, control);
+    return BanneredDialog::OnCommand(id, code, control);
 }
 
 uint32_t* OptionsDialog::PickedColour(int id) {
@@ -135,6 +135,6 @@ bool OptionsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         result = 0;
         return true;
     default:
-        return BannerDialog::OnMessage(message, wParam, lParam, result);
+        return BanneredDialog::OnMessage(message, wParam, lParam, result);
     }
 }

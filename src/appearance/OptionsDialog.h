@@ -5,14 +5,14 @@
 // reads them back after OK; the dialog stores nothing itself.
 
 #include "appearance/AppearanceSettings.h"
-#include "appearance/BannerDialog.h"
+#include "appearance/BanneredDialog.h"
 #include "appearance/PictureStrip.h"
 #include "controls/ColourPickerButton.h"
 #include "controls/GroupFrame.h"
 
 #include <array>
 
-class OptionsDialog : public BannerDialog {
+class OptionsDialog : public BanneredDialog {
   public:
     static constexpr int kTemplate = 180;
     static constexpr int kBannerStrip = 1035;
@@ -24,7 +24,7 @@ class OptionsDialog : public BannerDialog {
     static constexpr int kFontWeight = 1047;
 
     OptionsDialog(HWND parent, const AppearanceSettings& settings)
-        : BannerDialog(kTemplate, parent, settings.Banner()), settings_(settings) {}
+        : BanneredDialog(kTemplate, parent, settings.Banner()), settings_(settings) {}
 
     const AppearanceSettings& Settings() const { return settings_; }
 

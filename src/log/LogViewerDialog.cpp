@@ -7,7 +7,7 @@ constexpr int kFrame = 1048;
 } // namespace
 
 BOOL LogViewerDialog::OnInitDialog() {
-    BannerDialog::OnInitDialog();
+    BanneredDialog::OnInitDialog();
     HideGripper();
     StyleButton(buttons_[0], IDOK, IDI_OK);
     StyleButton(buttons_[1], IDCANCEL);

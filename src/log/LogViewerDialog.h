@@ -5,19 +5,19 @@
 #include "appearance/BannerValues.h"
 #include "appearance/ExtSideBanner.h"
 #include "controls/GroupFrame.h"
-#include "appearance/BannerDialog.h"
+#include "appearance/BanneredDialog.h"
 #include "controls/ShadeButton.h"
 #include "log/EventLog.h"
 
 #include <array>
 
-class LogViewerDialog : public BannerDialog {
+class LogViewerDialog : public BanneredDialog {
   public:
     static constexpr int kTemplate = 121;
     static constexpr int kLogText = 1021;
 
     LogViewerDialog(HWND parent, EventLog& log, const BannerValues& banner)
-        : BannerDialog(kTemplate, parent, banner), log_(log) {}
+        : BanneredDialog(kTemplate, parent, banner), log_(log) {}
 
   protected:
     BOOL OnInitDialog() override;

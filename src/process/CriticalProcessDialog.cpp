@@ -11,7 +11,7 @@ constexpr int kQuestion = 1032;
 } // namespace
 
 BOOL CriticalProcessDialog::OnInitDialog() {
-    BannerDialog::OnInitDialog();
+    BanneredDialog::OnInitDialog();
     const WaitCursor wait;
     HideGripper();
     StyleButton(buttons_[0], IDOK, IDI_OK);
@@ -83,5 +83,5 @@ bool CriticalProcessDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         result = 0;
         return true;
     }
-    return BannerDialog::OnMessage(message, wParam, lParam, result);
+    return BanneredDialog::OnMessage(message, wParam, lParam, result);
 }

@@ -7,7 +7,7 @@
 #include "appearance/BannerValues.h"
 #include "appearance/ExtSideBanner.h"
 #include "controls/LinkEdit.h"
-#include "appearance/BannerDialog.h"
+#include "appearance/BanneredDialog.h"
 #include "controls/ShadeButton.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-class CriticalProcessDialog : public BannerDialog {
+class CriticalProcessDialog : public BanneredDialog {
   public:
     static constexpr int kTemplate = 227;
     static constexpr int kHeading = 1141;
@@ -27,7 +27,7 @@ class CriticalProcessDialog : public BannerDialog {
     // directory: where the service lookup writes the utility and its output.
     CriticalProcessDialog(HWND parent, std::string targetName, int32_t processId, CriticalKind kind,
                           const BannerValues& banner, std::string directory = ProgramDirectory())
-        : BannerDialog(kTemplate, parent, banner), targetName_(std::move(targetName)),
+        : BanneredDialog(kTemplate, parent, banner), targetName_(std::move(targetName)),
           processId_(processId), kind_(kind), lookup_(processId, std::move(directory)) {}
 
   protected:

@@ -9,7 +9,7 @@ constexpr int kLabels[] = {1030, KillConfirmDialog::kTargetLine, 1031, 1032};
 } // namespace
 
 BOOL KillConfirmDialog::OnInitDialog() {
-    BannerDialog::OnInitDialog();
+    BanneredDialog::OnInitDialog();
     HideGripper();
     AttachBanner();
     ApplyDialogBackground();

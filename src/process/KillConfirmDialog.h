@@ -6,14 +6,14 @@
 #include "appearance/BannerValues.h"
 #include "appearance/ExtSideBanner.h"
 #include "controls/AnimatedPictureCtrl.h"
-#include "appearance/BannerDialog.h"
+#include "appearance/BanneredDialog.h"
 #include "controls/ShadeButton.h"
 #include "platform/Gdi.h"
 
 #include <array>
 #include <string>
 
-class KillConfirmDialog : public BannerDialog {
+class KillConfirmDialog : public BanneredDialog {
   public:
     static constexpr int kTemplate = 120;
     static constexpr int kHeading = 1038;
@@ -22,7 +22,7 @@ class KillConfirmDialog : public BannerDialog {
     static constexpr int kRightAnimation = 1042;
 
     KillConfirmDialog(HWND parent, std::string targetName, const BannerValues& banner)
-        : BannerDialog(kTemplate, parent, banner), targetName_(std::move(targetName)) {}
+        : BanneredDialog(kTemplate, parent, banner), targetName_(std::move(targetName)) {}
 
   protected:
     BOOL OnInitDialog() override;

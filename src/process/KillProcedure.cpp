@@ -93,13 +93,13 @@ class TargetKiller {
 
 } // namespace
 
-int KillTargets(KillBatch& batch, const KillEnvironment& env, bool confirm, bool resolveByName) {
-    if (resolveByName)
+int KillTargets(KillBatch& batch, const KillEnvironment& env, KillOptions options) {
+    if (options.resolveByName)
         env.ops.ResolveTargetIds(batch);
 
     int ended = 0;
     for (const KillTarget& target : batch.Targets()) {
-        TargetKiller killer(target, env, confirm);
+        TargetKiller killer(target, env, options.confirm);
         const CriticalKind kind = CriticalKindOf(target.name);
         if (kind != CriticalKind::None &&
             !env.questions.ConfirmCriticalKill(env.ops.Ansi(target.name), target.ids[0], kind))

@@ -67,10 +67,16 @@ struct KillEnvironment {
     KillLog& log;
 };
 
-// Runs over the batch and returns how many processes ended. confirm asks before a
-// forced termination that needed the debug privilege; resolveByName fills the ids
-// from the running processes first. An id may have been reused by another
+// How a kill runs.
+struct KillOptions {
+    // Ask before a forced termination that needed the debug privilege.
+    bool confirm = false;
+    // Fill the ids from the running processes of the targets' names first.
+    bool resolveByName = false;
+};
+
+// Runs over the batch and returns how many processes ended. An id may have been reused by another
 // program since it was read, so a process is touched only while it is the one
 // the id was read from: the same start time for an id from the list, the
 // target's name for an id found by name. The program's own id is never touched.
-int KillTargets(KillBatch& batch, const KillEnvironment& env, bool confirm, bool resolveByName);
+int KillTargets(KillBatch& batch, const KillEnvironment& env, KillOptions options);

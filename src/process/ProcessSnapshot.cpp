@@ -5,7 +5,7 @@
 #include "platform/SystemError.h"
 #include "process/DebugPrivilege.h"
 #include "process/NativeProcessRecords.h"
-#include "process/ProcessComponent.h"
+#include "process/ProcessKiller.h"
 
 #include <psapi.h>
 

@@ -25,7 +25,7 @@ constexpr std::pair<int, int> kTransparentRanges[] = {
 } // namespace
 
 BOOL PropertiesDialog::OnInitDialog() {
-    BannerDialog::OnInitDialog();
+    BanneredDialog::OnInitDialog();
     StyleButton(ok_, IDOK, IDI_OK);
     AttachBanner();
     ApplyDialogBackground();

@@ -8,7 +8,7 @@
 // When the process cannot be opened, the user is told so and the dialog ends
 // (IDOK) without showing.
 
-#include "appearance/BannerDialog.h"
+#include "appearance/BanneredDialog.h"
 #include "appearance/BannerValues.h"
 #include "controls/GroupFrame.h"
 #include "controls/ShadeButton.h"
@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-class PropertiesDialog : public BannerDialog {
+class PropertiesDialog : public BanneredDialog {
   public:
     static constexpr int kTemplate = 197;
     // The value fields.
@@ -40,7 +40,7 @@ class PropertiesDialog : public BannerDialog {
 
     PropertiesDialog(HWND parent, std::string processName, uint32_t processId,
                      std::string imagePath, const BannerValues& banner)
-        : BannerDialog(kTemplate, parent, banner), processName_(std::move(processName)),
+        : BanneredDialog(kTemplate, parent, banner), processName_(std::move(processName)),
           processId_(processId), imagePath_(std::move(imagePath)) {}
 
   protected:

@@ -57,14 +57,14 @@ std::optional<int> MoveSelected(HWND from, HWND to, int item) {
 
 ScanKillDialog::ScanKillDialog(HWND parent, std::vector<std::string> offered, const ScanList& list,
                                std::string filePath, const BannerValues& banner)
-    : BannerDialog(kTemplate, parent, banner), offered_(std::move(offered)), list_(list),
+    : BanneredDialog(kTemplate, parent, banner), offered_(std::move(offered)), list_(list),
       filePath_(std::move(filePath)) {
     if (offered_.size() > ScanList::kMaxNames)
         offered_.resize(ScanList::kMaxNames);
 }
 
 BOOL ScanKillDialog::OnInitDialog() {
-    BannerDialog::OnInitDialog();
+    BanneredDialog::OnInitDialog();
     AttachBanner();
     ApplyDialogBackground();
     HideGripper();
@@ -156,7 +156,7 @@ bool ScanKillDialog::OnCommand(int id, int code, HWND control) {
         EndWithScanning(0);
         return true;
     default:
-        return BannerDialog::OnCommand(id, code, control);
+        return BanneredDialog::OnCommand(id, code, control);
     }
 }
 

@@ -4,7 +4,7 @@
 // started or stopped. It edits a copy; the caller takes it over when the dialog ends
 // with IDOK.
 
-#include "appearance/BannerDialog.h"
+#include "appearance/BanneredDialog.h"
 #include "controls/GroupFrame.h"
 #include "scan/ScanList.h"
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class ScanKillDialog : public BannerDialog {
+class ScanKillDialog : public BanneredDialog {
   public:
     static constexpr int kTemplate = 224;
     static constexpr int kOffered = 1001;

@@ -10,7 +10,7 @@ constexpr int kLatestLabel = 2400;
 } // namespace
 
 BOOL UpdateDialog::OnInitDialog() {
-    BannerDialog::OnInitDialog();
+    BanneredDialog::OnInitDialog();
     AttachBanner();
     ApplyDialogBackground();
     HideGripper();

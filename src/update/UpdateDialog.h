@@ -3,13 +3,13 @@
 // download link, and the switch of the automatic check. Opened at start-up with
 // the answer of the automatic check, or from the about box with a fresh check.
 
-#include "appearance/BannerDialog.h"
+#include "appearance/BanneredDialog.h"
 #include "controls/GroupFrame.h"
 #include "controls/HyperLink.h"
 #include "controls/ShadeButton.h"
 #include "update/UpdateCheck.h"
 
-class UpdateDialog : public BannerDialog {
+class UpdateDialog : public BanneredDialog {
   public:
     static constexpr int kTemplate = 247;
     static constexpr int kLocalVersion = 2390;
@@ -21,7 +21,7 @@ class UpdateDialog : public BannerDialog {
     // forceCheck: check again first (asked for from the about box), rather than show the
     // answer of the check already made.
     UpdateDialog(HWND parent, const BannerValues& banner, UpdateCheck& check, bool forceCheck)
-        : BannerDialog(kTemplate, parent, banner), check_(check), forceCheck_(forceCheck) {}
+        : BanneredDialog(kTemplate, parent, banner), check_(check), forceCheck_(forceCheck) {}
 
     // The check box's state when the dialog ended with OK, else 0.
     uint32_t NoUpdateCheckBox() const { return noUpdateCheckBox_; }

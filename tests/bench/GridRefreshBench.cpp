@@ -11,7 +11,7 @@
 #include "app/ProcessGrid.h"
 #include "platform/Handle.h"
 #include "platform/ModuleDirectory.h"
-#include "process/ProcessComponent.h"
+#include "process/ProcessKiller.h"
 #include "process/ProcessSnapshot.h"
 #include "scan/ScanEngine.h"
 
@@ -220,10 +220,10 @@ void Measure(size_t extra, int repetitions, QueryFn query) {
     list.count = ScanList::kMaxNames;
     Silent silent;
     const double scan = MedianOf(repetitions, [&] {
-        ProcessComponent pass;
+        ProcessKiller pass;
         pass.Batch() = PassBatch(
             list, [](std::string_view ansi) { return std::u16string(ansi.begin(), ansi.end()); });
-        pass.KillTargets(false, true, silent, silent);
+        pass.KillTargets({.resolveByName = true}, silent, silent);
     });
     const double walk = MedianOf(repetitions, BareToolHelpWalk);
 

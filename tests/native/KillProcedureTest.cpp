@@ -93,9 +93,8 @@ class FakeOps : public ProcessOps {
 
 class KillProcedureTest : public ::testing::Test {
   protected:
-    int Kill(bool confirm, bool resolveByName) {
-        const int ended =
-            KillTargets(batch, KillEnvironment{ops, questions, log}, confirm, resolveByName);
+    int Kill(KillOptions options) {
+        const int ended = KillTargets(batch, KillEnvironment{ops, questions, log}, options);
         EXPECT_EQ(ops.openHandles, 0) << "every opened handle is closed";
         return ended;
     }
@@ -111,7 +110,7 @@ using Lines = std::vector<std::string>;
 TEST_F(KillProcedureTest, ProcessThatClosesOnRequestIsNotTerminated) {
     ops.processes[10] = {.image = u"editor.exe", .closesOnRequest = true};
     batch.AddTarget(u"editor.exe", u"", 10, 1000);
-    EXPECT_EQ(Kill(true, false), 1);
+    EXPECT_EQ(Kill({.confirm = true}), 1);
     EXPECT_EQ(log.lines, (Lines{"editor.exe: Start Killing Process",
                                 "editor.exe: Kill Process using WM_CLOSE Message"}));
     EXPECT_EQ(ops.processes[10].terminatedWith, 0u);
@@ -121,7 +120,7 @@ TEST_F(KillProcedureTest, ProcessThatClosesOnRequestIsNotTerminated) {
 TEST_F(KillProcedureTest, WindowlessProcessIsTerminatedWithStillActiveCodeWithoutQuestion) {
     ops.processes[11] = {.image = u"daemon.exe"};
     batch.AddTarget(u"daemon.exe", u"", 11, 1000);
-    EXPECT_EQ(Kill(true, false), 1);
+    EXPECT_EQ(Kill({.confirm = true}), 1);
     EXPECT_EQ(log.lines, (Lines{"daemon.exe: Start Killing Process",
                                 "daemon.exe: Kill Process using TerminateProcess Function"}));
     EXPECT_EQ(ops.processes[11].terminatedWith, 259u);
@@ -131,11 +130,11 @@ TEST_F(KillProcedureTest, WindowlessProcessIsTerminatedWithStillActiveCodeWithou
 TEST_F(KillProcedureTest, PrivilegedForcedKillIsConfirmedOnlyWhenAsked) {
     ops.processes[12] = {.image = u"svc.exe", .needsPrivilege = true};
     batch.AddTarget(u"svc.exe", u"", 12, 1000);
-    EXPECT_EQ(Kill(false, false), 1);
+    EXPECT_EQ(Kill({}), 1);
     EXPECT_TRUE(questions.asked.empty());
 
     ops.processes[12].alive = true;
-    EXPECT_EQ(Kill(true, false), 1);
+    EXPECT_EQ(Kill({.confirm = true}), 1);
     EXPECT_EQ(questions.asked, (Lines{"forced svc.exe"}));
 }
 
@@ -145,7 +144,7 @@ TEST_F(KillProcedureTest, CancelledConfirmationSparesOnlyThatId) {
     ops.running[u"svc.exe"] = {20, 21};
     batch.AddTarget(u"svc.exe");
     questions.forcedAnswer = false;
-    EXPECT_EQ(Kill(true, true), 0);
+    EXPECT_EQ(Kill({.confirm = true, .resolveByName = true}), 0);
     EXPECT_EQ(questions.asked, (Lines{"forced svc.exe", "forced svc.exe"}));
     EXPECT_EQ(
         log.lines,
@@ -158,7 +157,7 @@ TEST_F(KillProcedureTest, CancelledConfirmationSparesOnlyThatId) {
 TEST_F(KillProcedureTest, FailedOpenStillPostsCloseAndLogsTheReason) {
     ops.processes[30] = {.image = u"locked.exe", .closesOnRequest = true, .openError = 5};
     batch.AddTarget(u"locked.exe", u"", 30, 1000);
-    EXPECT_EQ(Kill(true, false), 0) << "not counted even though it may close";
+    EXPECT_EQ(Kill({.confirm = true}), 0) << "not counted even though it may close";
     EXPECT_TRUE(ops.processes[30].closeRequested);
     EXPECT_EQ(log.lines,
               (Lines{"locked.exe: Start Killing Process",
@@ -168,7 +167,7 @@ TEST_F(KillProcedureTest, FailedOpenStillPostsCloseAndLogsTheReason) {
 TEST_F(KillProcedureTest, FailedTerminationIsLoggedAndNotCounted) {
     ops.processes[31] = {.image = u"tough.exe", .terminateFails = true};
     batch.AddTarget(u"tough.exe", u"", 31, 1000);
-    EXPECT_EQ(Kill(true, false), 0);
+    EXPECT_EQ(Kill({.confirm = true}), 0);
     EXPECT_EQ(log.lines.back(), "tough.exe: Unable to Terminate Process  Reason: error 5\r\n");
 }
 
@@ -180,7 +179,7 @@ TEST_F(KillProcedureTest, ListedIdIsKilledOnlyWhileItsStartTimeIsTheListedOne) {
     batch.AddTarget(u"victim.exe", u"", 40, 1000);
     batch.AddTarget(u"same.exe", u"", 41, 1000);
     batch.AddTarget(u"\u65E5\u672C.exe", u"", 42, 1000);
-    EXPECT_EQ(Kill(true, false), 1);
+    EXPECT_EQ(Kill({.confirm = true}), 1);
     EXPECT_FALSE(ops.processes[40].closeRequested);
     EXPECT_FALSE(ops.processes[41].closeRequested);
     EXPECT_FALSE(ops.processes[42].alive);
@@ -200,7 +199,7 @@ TEST_F(KillProcedureTest, IdFoundByNameIsKilledOnlyWhileItRunsThatName) {
     ops.processes[44] = {.image = u"\u65E5\u672C.EXE", .closesOnRequest = true};
     ops.running[u"\u65E5\u672C.exe"] = {43, 44};
     batch.AddTarget(u"\u65E5\u672C.exe");
-    EXPECT_EQ(Kill(false, true), 1);
+    EXPECT_EQ(Kill({.resolveByName = true}), 1);
     EXPECT_TRUE(ops.processes[43].alive);
     EXPECT_FALSE(ops.processes[44].alive);
     EXPECT_EQ(log.lines[1], "??.exe: Not Killed: its process id now belongs to ??.exe");
@@ -211,7 +210,7 @@ TEST_F(KillProcedureTest, OwnProcessIsNeverTouched) {
     ops.running[u"Quellwarden.exe"] = {ops.ownId};
     batch.AddTarget(u"Quellwarden.exe", u"", ops.ownId, 1000); // as the grid gives it
     batch.AddTarget(u"QUELLWARDEN.EXE");                       // as a name
-    EXPECT_EQ(Kill(true, true), 0);
+    EXPECT_EQ(Kill({.confirm = true, .resolveByName = true}), 0);
     EXPECT_FALSE(ops.processes[ops.ownId].closeRequested);
     EXPECT_TRUE(ops.processes[ops.ownId].alive);
     EXPECT_EQ(log.lines, (Lines{"Quellwarden.exe: Not Killed: it is Quellwarden's own process",
@@ -224,7 +223,7 @@ TEST_F(KillProcedureTest, CriticalWarningCancelledWritesNothing) {
     ops.running[u"svchost.exe"] = {50};
     batch.AddTarget(u"SvcHost.exe");
     questions.criticalAnswer = false;
-    EXPECT_EQ(Kill(true, true), 0);
+    EXPECT_EQ(Kill({.confirm = true, .resolveByName = true}), 0);
     EXPECT_EQ(questions.asked, (Lines{"critical SvcHost.exe 50 1"}));
     EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(ops.processes[50].closeRequested);
@@ -235,13 +234,13 @@ TEST_F(KillProcedureTest, CriticalWarningOncePerTargetWithFirstIdThenEveryInstan
     ops.processes[61] = {.image = u"lsass.exe"};
     ops.running[u"lsass.exe"] = {60, 61};
     batch.AddTarget(u"lsass.exe");
-    EXPECT_EQ(Kill(false, true), 2) << "ids are counted, not targets";
+    EXPECT_EQ(Kill({.resolveByName = true}), 2) << "ids are counted, not targets";
     EXPECT_EQ(questions.asked, (Lines{"critical lsass.exe 60 2"}));
 }
 
 TEST_F(KillProcedureTest, NamesThatMatchNothingDoNothing) {
     batch.AddTarget(u"ghost.exe");
-    EXPECT_EQ(Kill(true, true), 0);
+    EXPECT_EQ(Kill({.confirm = true, .resolveByName = true}), 0);
     EXPECT_TRUE(log.lines.empty());
 }
 
@@ -250,7 +249,7 @@ TEST_F(KillProcedureTest, ThreeResolvedInstancesAllEndingAddThree) {
         ops.processes[pid] = {.image = u"w.exe", .closesOnRequest = pid != 71};
     ops.running[u"w.exe"] = {70, 71, 72};
     batch.AddTarget(u"w.exe");
-    EXPECT_EQ(Kill(true, true), 3);
+    EXPECT_EQ(Kill({.confirm = true, .resolveByName = true}), 3);
     EXPECT_EQ(ops.processes[71].terminatedWith, 259u);
 }
 

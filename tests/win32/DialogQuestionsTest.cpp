@@ -9,7 +9,7 @@
 #include "process/CriticalProcessDialog.h"
 #include "process/CriticalTexts.h"
 #include "process/DialogQuestions.h"
-#include "process/ProcessComponent.h"
+#include "process/ProcessKiller.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,8 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndThe
     MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
     RunningProcess helper(dir.CopyFromBin("qw_closer.exe", "svchost.exe"));
     helper.WaitForWindow();
-    ProcessComponent processes;
-    processes.Batch().AddTarget(u"svchost.exe", u"", static_cast<int32_t>(helper.Id()));
+    ProcessKiller killer;
+    killer.Batch().AddTarget(u"svchost.exe", u"", static_cast<int32_t>(helper.Id()));
     DialogQuestions questions(kBanner, dir.Path());
     RecordingLog log;
     std::string explanation;
@@ -73,7 +73,7 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndThe
                     20000);
                 PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
             });
-        ended = processes.KillTargets(true, false, questions, log);
+        ended = killer.KillTargets({.confirm = true}, questions, log);
     }
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(titleInLook);

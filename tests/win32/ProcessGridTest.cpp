@@ -7,7 +7,7 @@
 #include "app/ProcessGrid.h"
 #include "platform/AnsiText.h"
 #include "process/KillProcedure.h"
-#include "process/ProcessComponent.h"
+#include "process/ProcessKiller.h"
 #include "process/ProcessNames.h"
 
 #include <gtest/gtest.h>
@@ -396,11 +396,11 @@ TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKil
         window.Select(row);
     }
 
-    ProcessComponent processes;
-    ASSERT_EQ(grid.CollectSelection(processes.Batch()), 3);
+    ProcessKiller killer;
+    ASSERT_EQ(grid.CollectSelection(killer.Batch()), 3);
     RecordingLog log;
     AnsweringQuestions questions{false};
-    EXPECT_EQ(processes.KillTargets(true, false, questions, log), 3);
+    EXPECT_EQ(killer.KillTargets({.confirm = true}, questions, log), 3);
     for (const RunningProcess& helper : helpers)
         EXPECT_TRUE(helper.WaitForExit(5000));
     std::vector<std::string> expected;

@@ -3,7 +3,7 @@
 // group frame, the progress bar and a strip of the textures.
 // QW_HOLD_MS keeps it open that long, for a screenshot.
 
-#include "appearance/DialogBanner.h"
+#include "appearance/DialogBannerConfig.h"
 #include "appearance/PictureStrip.h"
 #include "controls/GradientProgress.h"
 #include "controls/GroupFrame.h"

@@ -1,4 +1,4 @@
-#include "process/ProcessComponent.h"
+#include "process/ProcessKiller.h"
 
 #include "platform/AnsiText.h"
 #include "platform/Handle.h"
@@ -28,7 +28,7 @@ template <typename Fn> Fn Bind(HMODULE module, const char* name) {
 
 } // namespace
 
-ProcessComponent::ProcessComponent()
+ProcessKiller::ProcessKiller()
     : kernel_(LoadLibraryA("Kernel32")),
       defaultIcon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DEFAULT_PROCESS))) {
     if (kernel_) {
@@ -39,16 +39,14 @@ ProcessComponent::ProcessComponent()
     }
 }
 
-int ProcessComponent::KillTargets(bool confirm, bool resolveByName, KillQuestions& questions,
-                                  KillLog& log) {
-    const int ended = kernel_ ? ::KillTargets(batch_, KillEnvironment{*this, questions, log},
-                                              confirm, resolveByName)
+int ProcessKiller::KillTargets(KillOptions options, KillQuestions& questions, KillLog& log) {
+    const int ended = kernel_ ? ::KillTargets(batch_, KillEnvironment{*this, questions, log}, options)
                               : 0;
     log.ReportLoss();
     return ended;
 }
 
-int ProcessComponent::ResolveTargetIdsOf(KillBatch& batch) {
+int ProcessKiller::ResolveTargetIdsOf(KillBatch& batch) {
     if (!createSnapshot_ || !processFirst_ || !processNext_)
         return 0;
     UniqueFile snapshot(createSnapshot_(TH32CS_SNAPPROCESS, 0));
@@ -63,7 +61,7 @@ int ProcessComponent::ResolveTargetIdsOf(KillBatch& batch) {
     return batch.Count();
 }
 
-ProcessOps::Handle ProcessComponent::Open(int32_t pid, bool& privilegeUsed, uint32_t& error) {
+ProcessOps::Handle ProcessKiller::Open(int32_t pid, bool& privilegeUsed, uint32_t& error) {
     HANDLE process =
         OpenProcessWithDebugPrivilege(kKillAccess, static_cast<DWORD>(pid), privilegeUsed);
     if (!process)
@@ -71,11 +69,11 @@ ProcessOps::Handle ProcessComponent::Open(int32_t pid, bool& privilegeUsed, uint
     return reinterpret_cast<Handle>(process);
 }
 
-int32_t ProcessComponent::OwnProcessId() {
+int32_t ProcessKiller::OwnProcessId() {
     return static_cast<int32_t>(GetCurrentProcessId());
 }
 
-bool ProcessComponent::CreationTime(Handle process, uint64_t& time, uint32_t& error) {
+bool ProcessKiller::CreationTime(Handle process, uint64_t& time, uint32_t& error) {
     FILETIME created, exited, kernel, user;
     if (!GetProcessTimes(AsHandle(process), &created, &exited, &kernel, &user)) {
         error = GetLastError();
@@ -85,7 +83,7 @@ bool ProcessComponent::CreationTime(Handle process, uint64_t& time, uint32_t& er
     return true;
 }
 
-bool ProcessComponent::ImageName(Handle process, std::u16string& name, uint32_t& error) {
+bool ProcessKiller::ImageName(Handle process, std::u16string& name, uint32_t& error) {
     std::u16string buffer;
     const std::u16string_view path = ImageFileName(AsHandle(process), buffer);
     if (path.empty()) {
@@ -96,35 +94,35 @@ bool ProcessComponent::ImageName(Handle process, std::u16string& name, uint32_t&
     return true;
 }
 
-void ProcessComponent::PostCloseToWindows(int32_t pid) {
+void ProcessKiller::PostCloseToWindows(int32_t pid) {
     EnumWindows(CloseWindowsOfProcess, static_cast<LPARAM>(pid));
 }
 
-bool ProcessComponent::WaitForExit(Handle process, uint32_t milliseconds) {
+bool ProcessKiller::WaitForExit(Handle process, uint32_t milliseconds) {
     return WaitForSingleObject(AsHandle(process), milliseconds) == WAIT_OBJECT_0;
 }
 
-uint32_t ProcessComponent::ExitCode(Handle process) {
+uint32_t ProcessKiller::ExitCode(Handle process) {
     DWORD code = 0;
     GetExitCodeProcess(AsHandle(process), &code);
     return code;
 }
 
-bool ProcessComponent::Terminate(Handle process, uint32_t exitCode, uint32_t& error) {
+bool ProcessKiller::Terminate(Handle process, uint32_t exitCode, uint32_t& error) {
     if (TerminateProcess(AsHandle(process), exitCode))
         return true;
     error = GetLastError();
     return false;
 }
 
-void ProcessComponent::Close(Handle process) {
+void ProcessKiller::Close(Handle process) {
     UniqueHandle(AsHandle(process)).Reset();
 }
 
-std::string ProcessComponent::SystemMessage(uint32_t error) {
+std::string ProcessKiller::SystemMessage(uint32_t error) {
     return SystemErrorText(error);
 }
 
-std::string ProcessComponent::Ansi(std::u16string_view name) {
+std::string ProcessKiller::Ansi(std::u16string_view name) {
     return ToAnsi(name);
 }

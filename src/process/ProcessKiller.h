@@ -7,15 +7,15 @@
 
 #include <tlhelp32.h>
 
-class ProcessComponent : public ProcessOps {
+class ProcessKiller : public ProcessOps {
   public:
-    ProcessComponent();
+    ProcessKiller();
 
     KillBatch& Batch() { return batch_; }
     HICON DefaultProcessIcon() const { return defaultIcon_; }
 
     // Runs the kill over the batch; 0 when the tool-help functions could not be bound.
-    int KillTargets(bool confirm, bool resolveByName, KillQuestions& questions, KillLog& log);
+    int KillTargets(KillOptions options, KillQuestions& questions, KillLog& log);
 
     // Adds the ids of the running processes whose executable names match the
     // batch's targets; returns the target count, or 0 without a snapshot.

@@ -1,11 +1,11 @@
-// Kills of real helper processes through the program's process component.
+// Kills of real helper processes through the program's process killer.
 
 #include "KillDoubles.h"
 #include "TestSupport.h"
 
 #include "platform/AnsiText.h"
 #include "process/DebugPrivilege.h"
-#include "process/ProcessComponent.h"
+#include "process/ProcessKiller.h"
 #include "process/ProcessNames.h"
 #include "process/ProcessSnapshot.h"
 #include "scan/ScanEngine.h"
@@ -21,20 +21,20 @@ using Lines = std::vector<std::string>;
 class KillTest : public ::testing::Test {
   protected:
     int KillByName(const std::u16string& name) {
-        processes.Batch().Clear();
-        processes.Batch().AddTarget(name);
-        return processes.KillTargets(true, true, questions, log);
+        killer.Batch().Clear();
+        killer.Batch().AddTarget(name);
+        return killer.KillTargets({.confirm = true, .resolveByName = true}, questions, log);
     }
     int KillByName(const std::string& name) { return KillByName(FromAnsi(name)); }
     // As the grid asks: by id, with the start time the listing gave.
     int KillListed(const std::u16string& name, DWORD id, uint64_t creationTime) {
-        processes.Batch().Clear();
-        processes.Batch().AddTarget(name, u"", static_cast<int32_t>(id), creationTime);
-        return processes.KillTargets(true, false, questions, log);
+        killer.Batch().Clear();
+        killer.Batch().AddTarget(name, u"", static_cast<int32_t>(id), creationTime);
+        return killer.KillTargets({.confirm = true}, questions, log);
     }
 
     TestDirectory dir;
-    ProcessComponent processes;
+    ProcessKiller killer;
     AnsweringQuestions questions;
     RecordingLog log;
 };
@@ -77,9 +77,9 @@ TEST_F(KillTest, ResolutionIgnoresCaseAndKeepsTwentyFiveInstances) {
     for (int i = 0; i < 26; ++i)
         helpers.emplace_back(exe);
 
-    KillBatch& batch = processes.Batch();
+    KillBatch& batch = killer.Batch();
     batch.AddTarget(FromAnsi(ToUpperAscii(dir.HelperName("silent"))));
-    EXPECT_EQ(processes.ResolveTargetIdsOf(batch), 1);
+    EXPECT_EQ(killer.ResolveTargetIdsOf(batch), 1);
 
     const auto& ids = batch.Targets()[0].ids;
     EXPECT_EQ(std::count(ids.begin(), ids.end(), KillTarget::kEmpty), 0);
@@ -170,8 +170,8 @@ TEST_F(KillTest, ScanListNamesInAnsiAreComparedWide) {
     ScanList list;
     // As the file holds them: in ANSI.
     list.SetNames({ToAnsi(dir.HelperName(u"??")), ToAnsi(dir.HelperName(u"ab\u20AC"))});
-    processes.Batch() = PassBatch(list, FromAnsi);
-    EXPECT_EQ(processes.KillTargets(false, true, questions, log), 1);
+    killer.Batch() = PassBatch(list, FromAnsi);
+    EXPECT_EQ(killer.KillTargets({.resolveByName = true}, questions, log), 1);
     EXPECT_TRUE(euro.WaitForExit(5000));
     EXPECT_TRUE(nihon.IsRunning());
 }

@@ -2,13 +2,13 @@
 // The program's dialogs: the resizing base with the banner as their title bar,
 // which follows the dialog's size, and the shaded look of their buttons.
 
-#include "appearance/DialogBanner.h"
+#include "appearance/DialogBannerConfig.h"
 #include "controls/ResizingDialog.h"
 #include "controls/ShadeButton.h"
 
-class BannerDialog : public ResizingDialog {
+class BanneredDialog : public ResizingDialog {
   public:
-    BannerDialog(int templateId, HWND parent, const BannerValues& banner)
+    BanneredDialog(int templateId, HWND parent, const BannerValues& banner)
         : ResizingDialog(templateId, parent), bannerValues_(banner) {}
 
   protected:
