@@ -83,7 +83,7 @@ BOOL MainDialog::OnInitDialog() {
 
     // The banner wears the look just read, with the buttons of a main window.
     bannerValues_ = appearance_.Banner();
-    AttachBanner(kMinimiseFlag | kMaximiseFlag | kCloseFlag);
+    AttachBanner(CaptionButtons::All);
     CreateBranch(HKEY_CURRENT_USER, ParametersKey);
 
     for (int label : {kProcessCount, kLogoArea, kScanActive})
@@ -201,7 +201,8 @@ void MainDialog::KillSelected() {
         KillBatch& batch = killer_.Batch();
         grid_->CollectSelection(batch);
         DialogQuestions questions(appearance_.Banner());
-        const int ended = killer_.KillTargets({.confirm = true, .resolveByName = false}, questions, log_);
+        const int ended =
+            killer_.KillTargets({.confirm = true, .resolveByName = false}, questions, log_);
         EnableKillButton(false);
         engine_.KillsEnded(ended);
     }
@@ -334,7 +335,7 @@ void MainDialog::ApplyAppearance() {
     banner_.SetTitleColour(appearance_.bannerTitleColour);
     banner_.SetCaptionColour(appearance_.bannerSubTitleColour);
     banner_.LoadTexture(TextureResourceId(static_cast<int>(appearance_.bannerTextureNdx)));
-    banner_.SetBackgroundMode(kBannerTexture);
+    banner_.SetBackgroundMode(BannerBackground::Texture);
     InvalidateRect(banner_.Handle(), nullptr, TRUE);
     grid_->SetTextColour(appearance_.gridTextColour);
     grid_->SetFontMetrics(FontWeightOfIndex(appearance_.fontWeightIndex),
@@ -389,7 +390,8 @@ void MainDialog::RunScanPass() {
         pass.Batch() = PassBatch(scanList_, FromAnsi);
         // A pass's questions wear the banner's default look.
         DialogQuestions questions;
-        engine_.EndPass(pass.KillTargets({.confirm = false, .resolveByName = true}, questions, log_));
+        engine_.EndPass(
+            pass.KillTargets({.confirm = false, .resolveByName = true}, questions, log_));
     }
     DropInputOfTheWait();
     killing_ = false;

@@ -31,7 +31,8 @@ void QuellwardenApp::InitInstance() {
         if (!options.noSplash)
             ShowSplash(nullptr);
         DialogQuestions questions;
-        killer.KillTargets({.confirm = options.confirm, .resolveByName = true}, questions, eventLog_);
+        killer.KillTargets({.confirm = options.confirm, .resolveByName = true}, questions,
+                           eventLog_);
     } else {
         ShowSplash(&updateCheck_);
         eventLog_.ReportLoss(); // the start line, before the window opens

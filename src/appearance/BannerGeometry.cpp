@@ -89,10 +89,10 @@ Rect BannerEdgeLine(const Rect& strip, BannerSide side) {
     return r;
 }
 
-CaptionSlots CaptionButtonSlots(int buttonFlags) {
-    const bool minimise = buttonFlags & kMinimiseFlag;
-    const bool maximise = buttonFlags & kMaximiseFlag;
-    const bool close = buttonFlags & kCloseFlag;
+CaptionSlots CaptionButtonSlots(CaptionButtons shown) {
+    const bool minimise = Has(shown, CaptionButtons::Minimise);
+    const bool maximise = Has(shown, CaptionButtons::Maximise);
+    const bool close = Has(shown, CaptionButtons::Close);
     CaptionSlots slots;
     if (minimise)
         slots.minimise = minimise + maximise + close;

@@ -28,23 +28,27 @@ Rect BannerStripRect(const Rect& ownerClient, BannerSide side, int size = kBanne
 // The one-pixel line along the strip's side that faces the owner's interior.
 Rect BannerEdgeLine(const Rect& strip, BannerSide side);
 
-// Caption buttons: control ids and their flags.
+// Caption buttons: control ids, and the set a banner shows.
 constexpr int kMinimiseButtonId = 48000;
 constexpr int kMaximiseButtonId = 48001;
 constexpr int kCloseButtonId = 48002;
-constexpr int kMinimiseFlag = 1;
-constexpr int kMaximiseFlag = 2;
-constexpr int kCloseFlag = 4;
+enum class CaptionButtons { Minimise = 1, Maximise = 2, Close = 4, All = 7 };
+constexpr CaptionButtons operator|(CaptionButtons a, CaptionButtons b) {
+    return static_cast<CaptionButtons>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr bool Has(CaptionButtons set, CaptionButtons button) {
+    return (static_cast<int>(set) & static_cast<int>(button)) != 0;
+}
 constexpr int kCaptionButtonSize = 18;
 
 // Slot of each caption button: its place counted from the strip's right end, 1 the
-// rightmost; -1 for a button the flags leave out (it stays hidden).
+// rightmost; -1 for a button the set leaves out (it stays hidden).
 struct CaptionSlots {
     int minimise = -1;
     int maximise = -1;
     int close = -1;
 };
-CaptionSlots CaptionButtonSlots(int buttonFlags);
+CaptionSlots CaptionButtonSlots(CaptionButtons shown);
 
 // A button's rectangle in the banner; none for a button without a slot.
 std::optional<Rect> CaptionButtonRect(const Rect& strip, int slot);

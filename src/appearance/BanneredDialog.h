@@ -14,9 +14,9 @@ class BanneredDialog : public ResizingDialog {
   protected:
     // Glues the banner on top of the dialog, which grows to make room and may
     // not be made smaller than that.
-    bool AttachBanner(int buttonFlags = kCloseFlag) {
+    bool AttachBanner(CaptionButtons buttons = CaptionButtons::Close) {
         const bool attached =
-            banner_.AttachAndConfigure(Handle(), DialogBannerConfig(bannerValues_, buttonFlags));
+            banner_.AttachAndConfigure(Handle(), DialogBannerConfig(bannerValues_, buttons));
         KeepSizeAsMinimum();
         return attached;
     }

@@ -96,14 +96,14 @@ bool ExtSideBanner::AttachAndConfigure(HWND owner, const BannerConfig& config) {
         return false;
 
     buttonImageBase_ = config.buttonImageBase;
-    const CaptionSlots slots = CaptionButtonSlots(config.buttonFlags);
-    if (config.buttonFlags & kMinimiseFlag)
+    const CaptionSlots slots = CaptionButtonSlots(config.buttons);
+    if (Has(config.buttons, CaptionButtons::Minimise))
         CreateButton(minimise_, kMinimiseButtonId, MinimiseImageBase(buttonImageBase_),
                      slots.minimise);
-    if (config.buttonFlags & kMaximiseFlag)
+    if (Has(config.buttons, CaptionButtons::Maximise))
         CreateButton(maximise_, kMaximiseButtonId,
                      MaximiseImageBase(buttonImageBase_, ShownNormal(owner)), slots.maximise);
-    if (config.buttonFlags & kCloseFlag)
+    if (Has(config.buttons, CaptionButtons::Close))
         CreateButton(close_, kCloseButtonId, CloseImageBase(buttonImageBase_), slots.close);
 
     title_ = config.title;
@@ -112,10 +112,10 @@ bool ExtSideBanner::AttachAndConfigure(HWND owner, const BannerConfig& config) {
     iconPlacement_ = config.iconPlacement;
     if (config.resourceType != "CBitmap") {
         LoadTexture(config.textureId, config.resourceType.c_str());
-        mode_ = kBannerTexture;
+        mode_ = BannerBackground::Texture;
     } else {
         pattern_.Reset(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(config.textureId)));
-        mode_ = kBannerPattern;
+        mode_ = BannerBackground::Pattern;
     }
     titleColour_ = config.titleColour;
     captionColour_ = config.captionColour;
@@ -257,13 +257,13 @@ void ExtSideBanner::Draw(HDC dc, const RECT& rect) const {
 
 void ExtSideBanner::DrawBackground(HDC dc, const RECT& rect) const {
     switch (mode_) {
-    case kBannerSolid:
+    case BannerBackground::Solid:
         FillSolid(dc, rect, kColour1);
         break;
-    case kBannerGradient:
+    case BannerBackground::Gradient:
         DrawGradient(dc, rect);
         break;
-    case kBannerPattern: {
+    case BannerBackground::Pattern: {
         UniqueBrush brush(CreatePatternBrush(pattern_.Get()));
         SelectionScope brushScope(dc, brush.Get());
         SelectionScope penScope(dc, GetStockObject(NULL_PEN));
@@ -271,7 +271,7 @@ void ExtSideBanner::DrawBackground(HDC dc, const RECT& rect) const {
         Rectangle(dc, rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1);
         break;
     }
-    case kBannerTexture: {
+    case BannerBackground::Texture: {
         const SIZE tile = texture_.PixelSize(dc);
         if (!texture_.IsLoaded() || tile.cx <= 0 || tile.cy <= 0)
             return;
@@ -282,8 +282,6 @@ void ExtSideBanner::DrawBackground(HDC dc, const RECT& rect) const {
         DrawEdge(dc, inner);
         return;
     }
-    default:
-        return;
     }
     DrawEdge(dc, rect);
 }

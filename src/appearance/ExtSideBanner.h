@@ -17,11 +17,8 @@
 
 constexpr int kBannerControlId = 0xFFF0;
 
-// Background modes.
-constexpr int kBannerSolid = 1;
-constexpr int kBannerGradient = 2;
-constexpr int kBannerPattern = 4;
-constexpr int kBannerTexture = 8;
+// What fills the strip behind the icon and the texts.
+enum class BannerBackground { Solid = 1, Gradient = 2, Pattern = 4, Texture = 8 };
 
 struct BannerConfig {
     BannerSide side = BannerSide::Top;
@@ -35,7 +32,7 @@ struct BannerConfig {
     // a pattern instead.
     int textureId = 400; // texture 0
     std::string resourceType = "IDR_IMG";
-    int buttonFlags = kCloseFlag; // kMinimiseFlag | kMaximiseFlag | kCloseFlag
+    CaptionButtons buttons = CaptionButtons::Close;
     int buttonImageBase = kCaptionFaceBase;
 };
 
@@ -52,7 +49,7 @@ class ExtSideBanner : public Control {
     // The caller invalidates the banner after these.
     void SetTitleColour(Colour colour) { titleColour_ = colour; }
     void SetCaptionColour(Colour colour) { captionColour_ = colour; }
-    void SetBackgroundMode(int mode) { mode_ = mode; }
+    void SetBackgroundMode(BannerBackground mode) { mode_ = mode; }
     bool LoadTexture(int id, const char* type = "IDR_IMG");
 
     // Everything the banner shows, drawn into rect of dc.
@@ -82,7 +79,7 @@ class ExtSideBanner : public Control {
 
     HWND owner_ = nullptr;
     BannerSide side_ = BannerSide::Top;
-    int mode_ = kBannerGradient;
+    BannerBackground mode_ = BannerBackground::Gradient;
     int iconPlacement_ = 2;
     std::string title_ = "This is the sample title";
     std::string caption_ = "This is the sample caption...";

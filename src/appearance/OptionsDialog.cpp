@@ -120,7 +120,7 @@ void OptionsDialog::TextureChosen(int id) {
 }
 
 void OptionsDialog::RepaintPreview() {
-    banner_.SetBackgroundMode(kBannerTexture);
+    banner_.SetBackgroundMode(BannerBackground::Texture);
     InvalidateRect(banner_.Handle(), nullptr, TRUE);
 }
 

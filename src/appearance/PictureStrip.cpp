@@ -13,7 +13,7 @@ namespace {
 Rect ClientRect(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
-    return {client.left, client.top, client.right, client.bottom};
+    return FromRECT(client);
 }
 
 void Place(HWND window, const Rect& r, bool repaint) {
@@ -39,7 +39,7 @@ bool PictureStrip::CreateCells(int count, int cellSize) {
     cellSize_ = cellSize;
     for (int i = 0; i < count; ++i) {
         const Rect r = StripCellRect(i, 0, cellSize);
-        if (!cells_[i].Create(Handle(), i, {r.left, r.top, r.right, r.bottom}))
+        if (!cells_[i].Create(Handle(), i, ToRECT(r)))
             AppMessageBox("Unable to Create Window");
     }
 
@@ -100,8 +100,8 @@ bool PictureStrip::LayOut() {
         return false;
     RECT window{};
     GetWindowRect(Handle(), &window);
-    const bool resized =
-        layout->stripSize != Size{window.right - window.left, window.bottom - window.top};
+    const Rect now = FromRECT(window);
+    const bool resized = layout->stripSize != Size{now.Width(), now.Height()};
     if (resized)
         SetWindowPos(Handle(), nullptr, 0, 0, layout->stripSize.cx, layout->stripSize.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -40,8 +40,8 @@ ProcessKiller::ProcessKiller()
 }
 
 int ProcessKiller::KillTargets(KillOptions options, KillQuestions& questions, KillLog& log) {
-    const int ended = kernel_ ? ::KillTargets(batch_, KillEnvironment{*this, questions, log}, options)
-                              : 0;
+    const int ended =
+        kernel_ ? ::KillTargets(batch_, KillEnvironment{*this, questions, log}, options) : 0;
     log.ReportLoss();
     return ended;
 }

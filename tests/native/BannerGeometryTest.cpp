@@ -54,17 +54,18 @@ TEST(BannerGeometry, SideFlagsAreTestedLeftRightTopBottom) {
 }
 
 TEST(BannerGeometry, CaptionButtonSlotsCountFromTheRight) {
-    const CaptionSlots all = CaptionButtonSlots(7);
+    const CaptionSlots all = CaptionButtonSlots(CaptionButtons::All);
     EXPECT_EQ(all.minimise, 3);
     EXPECT_EQ(all.maximise, 2);
     EXPECT_EQ(all.close, 1);
 
-    const CaptionSlots closeOnly = CaptionButtonSlots(4);
+    const CaptionSlots closeOnly = CaptionButtonSlots(CaptionButtons::Close);
     EXPECT_EQ(closeOnly.minimise, -1);
     EXPECT_EQ(closeOnly.maximise, -1);
     EXPECT_EQ(closeOnly.close, 1);
 
-    const CaptionSlots noClose = CaptionButtonSlots(3);
+    const CaptionSlots noClose =
+        CaptionButtonSlots(CaptionButtons::Minimise | CaptionButtons::Maximise);
     EXPECT_EQ(noClose.minimise, 2);
     EXPECT_EQ(noClose.maximise, 1);
     EXPECT_EQ(noClose.close, -1);

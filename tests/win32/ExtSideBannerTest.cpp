@@ -77,7 +77,7 @@ class Owner : public Dialog {
 
 BannerConfig AllButtons() {
     BannerConfig config;
-    config.buttonFlags = kMinimiseFlag | kMaximiseFlag | kCloseFlag;
+    config.buttons = CaptionButtons::All;
     return config;
 }
 
@@ -300,14 +300,14 @@ TEST(ExtSideBanner, GradientAndSolidBackgrounds) {
     };
 
     // From white on the left to 0x00C08080 on the right, with the edge line along the bottom.
-    owner.banner.SetBackgroundMode(kBannerGradient);
+    owner.banner.SetBackgroundMode(BannerBackground::Gradient);
     owner.banner.Draw(surface.Dc(), strip);
     EXPECT_TRUE(similar(surface.Pixel(0, 45), RGB(255, 255, 255)));
     EXPECT_TRUE(similar(surface.Pixel(strip.right - 1, 45), RGB(0x80, 0x80, 0xC0)));
     EXPECT_TRUE(similar(surface.Pixel(strip.right / 2, 45), RGB(0xBF, 0xBF, 0xDF)));
     EXPECT_EQ(surface.Pixel(strip.right / 2, strip.bottom - 1), RGB(0, 0, 0));
 
-    owner.banner.SetBackgroundMode(kBannerSolid);
+    owner.banner.SetBackgroundMode(BannerBackground::Solid);
     owner.banner.Draw(surface.Dc(), strip);
     EXPECT_EQ(surface.Pixel(strip.right - 1, 45), RGB(255, 255, 255));
 }

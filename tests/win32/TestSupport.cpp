@@ -2,15 +2,14 @@
 
 #include "platform/AnsiText.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/WholeFile.h"
 
 #include <gtest/gtest.h>
 
 #include <tlhelp32.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 std::string BinDirectory() {
     return ProgramDirectory();
@@ -89,7 +88,7 @@ RunningProcess::RunningProcess(const std::u16string& exePath, const std::u16stri
     const std::u16string directory = exePath.substr(0, exePath.find_last_of(u'\\') + 1);
     if (CreateProcessW(AsWide(exePath), reinterpret_cast<wchar_t*>(commandLine.data()), nullptr,
                        nullptr, FALSE, 0, nullptr, AsWide(directory), &startup, &info)) {
-        CloseHandle(info.hThread);
+        const UniqueHandle thread(info.hThread); // not needed
         process_.Reset(info.hProcess);
         id_ = info.dwProcessId;
     }
@@ -160,15 +159,11 @@ std::string ImageName(DWORD id) {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return ReadWholeFile(path, kShareAll).bytes;
 }
 
 void WriteFileBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
+    WriteWholeFile(path, bytes, kShareAll);
 }
 
 std::vector<std::string> SplitCrLf(const std::string& text) {

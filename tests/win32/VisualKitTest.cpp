@@ -39,9 +39,8 @@ class VisualKitDialog : public ResizingDialog {
     BOOL OnInitDialog() override {
         ResizingDialog::OnInitDialog();
         HideGripper();
-        banner.AttachAndConfigure(
-            Handle(),
-            DialogBannerConfig(BannerValues{}, kMinimiseFlag | kMaximiseFlag | kCloseFlag));
+        banner.AttachAndConfigure(Handle(),
+                                  DialogBannerConfig(BannerValues{}, CaptionButtons::All));
         ApplyDialogBackground();
         frame.SubclassItem(Handle(), kFrame);
         frame.SetBold(true);

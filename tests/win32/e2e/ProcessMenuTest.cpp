@@ -126,19 +126,18 @@ namespace {
 class ShellRecorder {
   public:
     explicit ShellRecorder(const TestDirectory& dir) : file_(dir.File("opened.txt")) {
+        HKEY key = nullptr;
         RegCreateKeyExA(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", 0, nullptr, 0,
-                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
+                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr);
+        key_.Reset(key);
         char browser[1024] = {};
         DWORD size = sizeof browser - 1;
-        if (RegQueryValueExA(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(browser),
-                             &size) == ERROR_SUCCESS)
+        if (RegQueryValueExA(key_.Get(), nullptr, nullptr, nullptr,
+                             reinterpret_cast<BYTE*>(browser), &size) == ERROR_SUCCESS)
             browser_ = browser;
         Set("C:\\windows\\system32\\cmd.exe /c echo %1>>\"" + file_ + "\"");
     }
-    ~ShellRecorder() {
-        Set(browser_);
-        RegCloseKey(key_);
-    }
+    ~ShellRecorder() { Set(browser_); }
     // Waits for the address to be recorded.
     bool Opened(const std::string& address) const {
         return WaitUntil(
@@ -149,13 +148,14 @@ class ShellRecorder {
 
   private:
     void Set(const std::string& command) {
-        RegSetValueExA(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+        RegSetValueExA(key_.Get(), nullptr, 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(command.c_str()),
                        static_cast<DWORD>(command.size() + 1));
     }
 
     std::string file_;
     std::string browser_;
-    HKEY key_ = nullptr;
+    UniqueRegistryKey key_;
 };
 
 TEST_F(ProcessMenuTest, WebLookUpsHandTheirAddressesToTheShellAndKillProcessKills) {
