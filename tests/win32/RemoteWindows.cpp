@@ -91,6 +91,8 @@ int RemoteListView::FindRow(int column, const std::string& text) const {
 }
 
 RECT RemoteListView::RowRect(int row) const {
+    // Processes of the tests running beside this one may push the row out of sight.
+    SendMessageA(listView_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
     RECT rect{LVIR_BOUNDS, 0, 0, 0};
     WriteProcessMemory(process_.Get(), remote_, &rect, sizeof rect, nullptr);
     SendMessageA(listView_, LVM_GETITEMRECT, static_cast<WPARAM>(row),

@@ -27,7 +27,8 @@ class RemoteListView {
     std::string Cell(int row, int column) const;
     // The row whose cell in column holds text, or -1.
     int FindRow(int column, const std::string& text) const;
-    // The shown part of the row, in screen coordinates.
+    // The shown part of the row, in screen coordinates, scrolled into view first
+    // as a user would before clicking it.
     RECT RowRect(int row) const;
     // Makes row the one selected row, as the program's own code would.
     void Select(int row) const;

@@ -145,16 +145,14 @@ TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     EXPECT_EQ(grid.Cell(row, 3).rfind("C:\\qwtest\\", 0), 0u) << grid.Cell(row, 3);
     EXPECT_FALSE(IsWindowEnabled(program.Item(kKill))) << "nothing clicked yet";
 
-    // Processes of the tests running beside this one may push the row out of sight.
-    SendMessageA(program.Item(1018), LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
     ClickAt(CentreOf(grid.RowRect(row)));
     // The click waits behind the first paint, which fetches the shown rows'
     // icons: slow when the tests beside this one load the machine.
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 30000));
     PostMessageA(program.Item(kKill), BM_CLICK, 0, 0);
 
-    ASSERT_TRUE(helper.WaitForExit(10000));
-    EXPECT_TRUE(WaitUntil([&] { return grid.FindRow(1, name) < 0; }, 6000))
+    ASSERT_TRUE(helper.WaitForExit(kKillEndsWithin));
+    EXPECT_TRUE(WaitUntil([&] { return grid.FindRow(1, name) < 0; }, 15000))
         << "refreshed two ticks later";
     EXPECT_FALSE(IsWindowEnabled(program.Item(kKill))) << "a refresh disables the button";
     EXPECT_TRUE(LogGets(dir, name + ": Kill Process using WM_CLOSE Message"));
@@ -314,8 +312,8 @@ TEST(MainWindow, KeysReachTheGridAfterAKillAndDeleteKillsWhatTheKeyboardSelected
         // icons: slow when the tests beside this one load the machine.
         ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 30000));
         ClickAt(CentreOf(WindowRect(item(kKill))));
-        ASSERT_TRUE(first.WaitForExit(10000));
-        ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, firstName) < 0; }, 6000));
+        ASSERT_TRUE(first.WaitForExit(kKillEndsWithin));
+        ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, firstName) < 0; }, 15000));
         EXPECT_EQ(FocusOf(main), gridWindow) << "the disabled Kill button gave the focus up";
 
         // A selection made with the keyboard enables Kill as a click would, and Delete kills it.
@@ -328,18 +326,18 @@ TEST(MainWindow, KeysReachTheGridAfterAKillAndDeleteKillsWhatTheKeyboardSelected
             << "the arrows select its row";
         EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 5000));
         PressKey(VK_DELETE);
-        EXPECT_TRUE(second.WaitForExit(10000)) << "Delete kills the selection";
+        EXPECT_TRUE(second.WaitForExit(kKillEndsWithin)) << "Delete kills the selection";
         EXPECT_TRUE(LogGets(dir, secondName + ": Start Killing Process"));
 
         // F5 refreshes wherever the focus is: a program started since shows at once.
-        ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, secondName) < 0; }, 6000));
+        ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, secondName) < 0; }, 15000));
         RunningProcess third(dir.Helper("stubborn"));
         third.WaitForWindow();
         PostMessageA(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item(IDOK)), TRUE);
         ASSERT_TRUE(WaitUntil([&] { return FocusOf(main) == item(IDOK); }, 5000));
         PressKey(VK_F5);
         EXPECT_TRUE(
-            WaitUntil([&] { return grid.FindRow(1, dir.HelperName("stubborn")) >= 0; }, 3000));
+            WaitUntil([&] { return grid.FindRow(1, dir.HelperName("stubborn")) >= 0; }, 10000));
     });
 }
 
@@ -368,7 +366,7 @@ TEST(MainWindow, AKillWaitsUnderTheWaitCursorAndIsNotStartedTwice) {
         ClickAt(rowPoint);
         ClickAt(CentreOf(WindowRect(kill)));
         PressKey(VK_DELETE);
-        ASSERT_TRUE(stubborn.WaitForExit(10000));
+        ASSERT_TRUE(stubborn.WaitForExit(kKillEndsWithin));
         Sleep(2500);
         EXPECT_EQ(ShownCursor(), idle) << "the cursor of before";
         EXPECT_EQ(

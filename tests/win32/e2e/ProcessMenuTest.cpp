@@ -176,7 +176,7 @@ TEST_F(ProcessMenuTest, WebLookUpsHandTheirAddressesToTheShellAndKillProcessKill
     }
     OpenMenuOnRow();
     PressKeys({VK_UP, VK_RETURN}); // the last item
-    EXPECT_TRUE(helper.WaitForExit(10000)) << "Kill Process";
+    EXPECT_TRUE(helper.WaitForExit(kKillEndsWithin)) << "Kill Process";
 }
 
 } // namespace

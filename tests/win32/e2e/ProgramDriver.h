@@ -16,6 +16,10 @@ inline HWND WaitForMainWindow(DWORD processId, DWORD timeoutMs = 20000) {
     return WaitForWindowWithChild(processId, kGrid, timeoutMs);
 }
 
+// How long a kill may take to end a process whose window does not close: its five
+// seconds of grace, then the force, on a machine the tests beside it load.
+inline constexpr DWORD kKillEndsWithin = 30000;
+
 // The grid's row of the named process once a tick has listed it, or -1.
 int WaitForRow(const RemoteListView& grid, const std::string& name);
 

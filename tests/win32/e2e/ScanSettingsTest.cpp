@@ -98,7 +98,7 @@ TEST(ScanSettings, OkWithScanningOnRunsAPassAtOnce) {
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(helper.IsRunning()) << "the next pass is an hour away";
     PostMessageA(settings, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(helper.WaitForExit(10000)) << "closing with scanning on runs a pass";
+    EXPECT_TRUE(helper.WaitForExit(kKillEndsWithin)) << "closing with scanning on runs a pass";
     EXPECT_TRUE(IndicatorShown(program));
 }
 
