@@ -347,6 +347,14 @@ void ProcessGrid::SizeColumn(int column) {
         RECT client{};
         GetClientRect(list_.Window(), &client);
         width = client.right;
+        // While redrawing is off the grid has not yet shown or hidden its vertical
+        // scroll bar for the rows it now holds: a column filling the width of
+        // before would then run past the edge (and bring a horizontal scroll
+        // bar) or stop short of it.
+        const bool barShown = (GetWindowLongA(list_.Window(), GWL_STYLE) & WS_VSCROLL) != 0;
+        const bool barNeeded = list_.Count() > list_.RowsPerPage();
+        if (barNeeded != barShown)
+            width += (barShown ? 1 : -1) * GetSystemMetrics(SM_CXVSCROLL);
         for (int left = 0; left < column; ++left)
             width -= list_.ColumnWidth(left);
     } else {

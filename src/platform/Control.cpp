@@ -1,10 +1,52 @@
 #include "platform/Control.h"
 
-#include <commctrl.h>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x5157; // "QW"
+// The subclassed windows and their objects. Kept here rather than in window
+// properties: under Wine every property lookup is a round trip to the server,
+// and the grid's paint alone sends hundreds of messages. Window procedures
+// run on the windows' own threads, so the table is locked only around its own
+// reads and writes, never across a call into a window.
+struct Subclassed {
+    Control* control; // null once detached while another procedure sat on top
+    WNDPROC previous;
+};
+
+class SubclassTable {
+  public:
+    bool Add(HWND window, const Subclassed& entry) {
+        const std::lock_guard lock(mutex_);
+        return entries_.emplace(window, entry).second;
+    }
+    std::optional<Subclassed> Find(HWND window) const {
+        const std::lock_guard lock(mutex_);
+        const auto entry = entries_.find(window);
+        return entry == entries_.end() ? std::nullopt : std::optional(entry->second);
+    }
+    void Orphan(HWND window) {
+        const std::lock_guard lock(mutex_);
+        if (const auto entry = entries_.find(window); entry != entries_.end())
+            entry->second.control = nullptr;
+    }
+    void Remove(HWND window) {
+        const std::lock_guard lock(mutex_);
+        entries_.erase(window);
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::unordered_map<HWND, Subclassed> entries_;
+};
+
+// Never destroyed: windows may still go after the program's statics.
+SubclassTable& Table() {
+    static auto* table = new SubclassTable;
+    return *table;
+}
 
 // The child a notification or owner-draw request comes from, if any.
 HWND SenderOf(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -37,11 +79,22 @@ Control::~Control() {
 }
 
 bool Control::Subclass(HWND window) {
-    if (!window || window_)
+    // One object per window, and only a window of this process.
+    if (!window || window_ || Table().Find(window))
         return false;
-    if (!SetWindowSubclass(window, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+    DWORD process = 0;
+    if (!GetWindowThreadProcessId(window, &process) || process != GetCurrentProcessId())
         return false;
+    const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+    if (!previous || !Table().Add(window, {this, previous}))
+        return false;
+    // Messages may come as soon as the procedure is set: the table holds the window already.
+    if (!SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure))) {
+        Table().Remove(window);
+        return false;
+    }
     window_ = window;
+    previous_ = previous;
     return true;
 }
 
@@ -61,17 +114,22 @@ bool Control::Create(const char* className, const char* text, DWORD style, const
 }
 
 void Control::Detach() {
-    if (window_) {
-        RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
-        window_ = nullptr;
+    if (!window_)
+        return;
+    // A procedure set on top of ours (a tooltip's, say) still calls ours: then
+    // ours stays and passes every message on.
+    if (GetWindowLongPtrW(window_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&WindowProcedure)) {
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+        Table().Remove(window_);
+    } else {
+        Table().Orphan(window_);
     }
+    window_ = nullptr;
 }
 
 Control* Control::FromHandle(HWND window) {
-    DWORD_PTR object = 0;
-    if (window && GetWindowSubclass(window, SubclassProc, kSubclassId, &object))
-        return reinterpret_cast<Control*>(object);
-    return nullptr;
+    const auto entry = Table().Find(window);
+    return entry ? entry->control : nullptr;
 }
 
 bool Control::Reflect(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -91,21 +149,29 @@ LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Control::Default(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefSubclassProc(window_, message, wParam, lParam);
+    return CallWindowProcW(previous_, window_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Control::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR object) noexcept {
-    auto* self = reinterpret_cast<Control*>(object);
+LRESULT CALLBACK Control::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                          LPARAM lParam) noexcept {
+    const auto entry = Table().Find(window);
+    if (!entry)
+        return DefWindowProcW(window, message, wParam, lParam);
+    const WNDPROC previous = entry->previous;
+    Control* self = entry->control;
     if (message == WM_NCDESTROY) {
-        self->Detach();
-        return DefSubclassProc(window, message, wParam, lParam);
+        if (self)
+            self->window_ = nullptr;
+        Table().Remove(window);
+        return CallWindowProcW(previous, window, message, wParam, lParam);
     }
+    if (!self)
+        return CallWindowProcW(previous, window, message, wParam, lParam);
     try {
         if (LRESULT result = 0; Reflect(window, message, wParam, lParam, result))
             return result;
         return self->OnMessage(message, wParam, lParam);
     } catch (...) {
-        return DefSubclassProc(window, message, wParam, lParam);
+        return CallWindowProcW(previous, window, message, wParam, lParam);
     }
 }

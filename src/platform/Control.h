@@ -42,7 +42,8 @@ class Control {
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
 
   private:
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR id, DWORD_PTR object) noexcept;
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) noexcept;
     HWND window_ = nullptr;
+    WNDPROC previous_ = nullptr; // the window's own procedure
 };

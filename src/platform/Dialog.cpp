@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr char kObjectProperty[] = "Quellwarden.Dialog";
-
 // Messages whose result a dialog procedure returns itself rather than
 // through DWLP_MSGRESULT.
 bool ReturnsDirectly(UINT message) {
@@ -38,7 +36,7 @@ Dialog::Dialog(int templateId, HWND parent) : templateId_(templateId), parent_(p
 Dialog::~Dialog() {
     if (window_ && !modal_) {
         // A modeless dialog outliving its object must not call back into it.
-        RemovePropA(window_, kObjectProperty);
+        SetWindowLongPtrA(window_, DWLP_USER, 0);
         DestroyWindow(window_);
     }
 }
@@ -133,13 +131,15 @@ bool Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
 
 INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam,
                                    LPARAM lParam) noexcept {
+    // The object rides in the dialog's own user slot: a window property would
+    // cost a round trip to the server for every message under Wine.
     Dialog* self = nullptr;
     if (message == WM_INITDIALOG) {
         self = reinterpret_cast<Dialog*>(lParam);
         self->window_ = window;
-        SetPropA(window, kObjectProperty, self);
+        SetWindowLongPtrA(window, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
     } else {
-        self = static_cast<Dialog*>(GetPropA(window, kObjectProperty));
+        self = reinterpret_cast<Dialog*>(GetWindowLongPtrA(window, DWLP_USER));
     }
     if (!self)
         return FALSE;
@@ -152,7 +152,7 @@ INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam,
         handled = false;
     }
     if (message == WM_NCDESTROY) {
-        RemovePropA(window, kObjectProperty);
+        SetWindowLongPtrA(window, DWLP_USER, 0);
         self->window_ = nullptr;
     }
     if (!handled)

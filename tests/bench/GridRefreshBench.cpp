@@ -147,12 +147,15 @@ class Helpers {
     std::vector<UniqueHandle> processes_;
 };
 
-// The grid in its window, shown.
+// The grid in its window, shown and painted empty, as the main window is
+// before its first tick fills the grid.
 struct GridWindow : GridHost {
     GridWindow()
         : GridHost("grid bench", WS_VISIBLE, 1000, 700),
           grid(list, LoadIconA(nullptr, MAKEINTRESOURCEA(32512))) {
         grid.Setup(400, 12, 0);
+        UpdateWindow(frame);
+        PumpMessages();
     }
     // A refresh as the user sees it: the rows, then the visible ones painted
     // (their icons are asked of the shell, off this thread).

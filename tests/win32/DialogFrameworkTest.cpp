@@ -101,6 +101,43 @@ TEST(DialogFramework, ControlGetsItsOwnNotificationsAndSurvivesExceptions) {
     EXPECT_EQ(dialog.button.Handle(), nullptr) << "detached when its window went";
 }
 
+// A procedure set on top of a control's, as a subclassing tooltip sets one.
+WNDPROC belowTop = nullptr;
+int topMessages = 0;
+LRESULT CALLBACK TopProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    ++topMessages;
+    return CallWindowProcW(belowTop, window, message, wParam, lParam);
+}
+
+TEST(DialogFramework, DetachGivesTheWindowBackOrUnderAnotherProcedurePassesMessagesOn) {
+    HWND window = CreateWindowExA(0, "BUTTON", "before", WS_POPUP, 0, 0, 80, 20, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    const LONG_PTR own = GetWindowLongPtrW(window, GWLP_WNDPROC);
+    char text[32] = {};
+
+    Button button;
+    ASSERT_TRUE(button.Subclass(window));
+    EXPECT_FALSE(Button().Subclass(window)) << "one object per window";
+    button.Detach();
+    EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), own);
+    EXPECT_EQ(Control::FromHandle(window), nullptr);
+
+    ASSERT_TRUE(button.Subclass(window));
+    belowTop = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TopProcedure)));
+    button.Detach();
+    EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&TopProcedure));
+    EXPECT_EQ(Control::FromHandle(window), nullptr);
+    SendMessageA(window, WM_USER + 7, 0, 0); // would throw in the control
+    SetWindowTextA(window, "after");
+    GetWindowTextA(window, text, sizeof text);
+    EXPECT_STREQ(text, "after") << "the button's own procedure still answers";
+    EXPECT_EQ(button.ownMessages, 0);
+    EXPECT_GT(topMessages, 0);
+    EXPECT_TRUE(DestroyWindow(window));
+}
+
 TEST(DialogFramework, ModelessDialogLivesUntilDestroyed) {
     struct Modeless : Dialog {
         Modeless() : Dialog(kTestTemplate) {}

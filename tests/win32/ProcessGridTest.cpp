@@ -414,12 +414,26 @@ TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKil
     EXPECT_EQ(log.lines, expected);
 }
 
+// The columns run exactly to the right edge, beside the vertical scroll bar
+// when the rows need one: never a horizontal bar for a column that only fills.
+void ExpectColumnsFillTheWidth(const GridWindow& window) {
+    EXPECT_EQ(GetWindowLongA(window.list, GWL_STYLE) & WS_HSCROLL, 0);
+    RECT client{};
+    GetClientRect(window.list, &client);
+    int total = 0;
+    for (int column = 0; column < ProcessGrid::kColumns; ++column)
+        total += static_cast<int>(SendMessageA(window.list, LVM_GETCOLUMNWIDTH, column, 0));
+    EXPECT_EQ(total, client.right);
+}
+
 TEST_F(ProcessGridTest, FiveHundredProcessesAreListedEachOnceInNameOrder) {
     TestDirectory dir;
     const std::string exe = dir.Helper("silent");
     std::vector<RunningProcess> helpers;
     for (int i = 0; i < 500; ++i)
         helpers.emplace_back(exe);
+    // Wide enough for the long paths of these tests' directories beside the last column.
+    MoveWindow(window.list, 0, 0, 1800, 600, FALSE);
 
     const int rows = grid.RefreshList();
     EXPECT_EQ(rows, window.Rows());
@@ -432,6 +446,13 @@ TEST_F(ProcessGridTest, FiveHundredProcessesAreListedEachOnceInNameOrder) {
     }
     const Texts names = window.Column(1);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), LessIgnoringCase));
+    EXPECT_NE(GetWindowLongA(window.list, GWL_STYLE) & WS_VSCROLL, 0);
+    ExpectColumnsFillTheWidth(window);
+
+    // Back to about a page of rows: if the bar goes, the last column takes its place.
+    helpers.clear();
+    grid.RefreshList();
+    ExpectColumnsFillTheWidth(window);
 }
 
 TEST_F(ProcessGridTest, RefreshSortsByNameIgnoringCaseAndClearsTheSelection) {
