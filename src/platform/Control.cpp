@@ -8,9 +8,9 @@ namespace {
 
 // The subclassed windows and their objects. Kept here rather than in window
 // properties: under Wine every property lookup is a round trip to the server,
-// and the grid's paint alone sends hundreds of messages. Window procedures
-// run on the windows' own threads, so the table is locked only around its own
-// reads and writes, never across a call into a window.
+// and the grid's paint alone sends hundreds of messages. Windows of several
+// threads share it, so it is locked around its own reads and writes only,
+// never across a call into a window.
 struct Subclassed {
     Control* control; // null once detached while another procedure sat on top
     WNDPROC previous;
@@ -80,7 +80,7 @@ Control::~Control() {
 
 bool Control::Subclass(HWND window) {
     // One object per window, and only a window of this process.
-    if (!window || window_ || Table().Find(window))
+    if (!window || window_)
         return false;
     DWORD process = 0;
     if (!GetWindowThreadProcessId(window, &process) || process != GetCurrentProcessId())
