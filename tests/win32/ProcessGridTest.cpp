@@ -432,8 +432,9 @@ TEST_F(ProcessGridTest, FiveHundredProcessesAreListedEachOnceInNameOrder) {
     std::vector<RunningProcess> helpers;
     for (int i = 0; i < 500; ++i)
         helpers.emplace_back(exe);
-    // Wide enough for the long paths of these tests' directories beside the last column.
-    MoveWindow(window.list, 0, 0, 1800, 600, FALSE);
+    // Wide enough for the long names and paths of the tests running beside
+    // (a name of over 100 characters among them) and the last column.
+    MoveWindow(window.list, 0, 0, 4000, 600, FALSE);
 
     const int rows = grid.RefreshList();
     EXPECT_EQ(rows, window.Rows());
