@@ -269,6 +269,11 @@ std::set<Listed> Shown(const ProcessSnapshot& snapshot) {
     return shown;
 }
 
+bool StillRuns(DWORD processId) {
+    const UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, processId));
+    return process && WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT;
+}
+
 TEST_F(ProcessGridTest, RefreshAfterProcessesStartAndEndShowsTheSystemsProcessesWithTheirIcons) {
     TestDirectory dir;
     std::optional<RunningProcess> ending(std::in_place, dir.Helper("closer"));
@@ -340,6 +345,8 @@ TEST_F(ProcessGridTest, RefreshAfterProcessesStartAndEndShowsTheSystemsProcesses
         if (row < 0 || window.Cell(row, 3) != ToAnsi(entry.path))
             continue; // started or ended meanwhile
         const auto expected = ExpectedIcon(entry, defaultIcon);
+        if (!StillRuns(entry.processId))
+            continue; // its test ended meanwhile and took the file with it
         if (!expected) {
             EXPECT_EQ(window.Image(row), -1) << ToAnsi(entry.path);
             continue;
