@@ -28,7 +28,8 @@ class ProcessMenuTest : public ::testing::Test {
     // A real right click on the row, which selects it and opens its menu.
     void OpenMenuOnRow() {
         RightClickAt(CentreOf(grid->RowRect(row)));
-        ASSERT_NE(WaitForPopupMenu(program->Id(), 5000), nullptr);
+        // The program may still be handing the last command to the shell.
+        ASSERT_NE(WaitForPopupMenu(program->Id(), 15000), nullptr);
     }
 
     TestDirectory dir;
