@@ -6,20 +6,23 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # No network for Wine's Mono and Gecko add-ons: never offer to fetch them.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
-# Starts a private X server; sets DISPLAY and XVFB_PID.
+# Starts a private X server; sets DISPLAY and XVFB_PID. Xvfb picks the number
+# itself (-displayfd), so scripts started side by side never share a display.
 start_private_display() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do
-            [ -e "/tmp/.X11-unix/X$n" ] && return 0
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null
+    local number_file
+    number_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        if [ -s "$number_file" ]; then
+            export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+            rm -f "$number_file"
+            return 0
+        fi
+        sleep 0.1
     done
+    rm -f "$number_file"
+    kill "$XVFB_PID" 2>/dev/null
     echo "could not start Xvfb" >&2
     return 1
 }
