@@ -19,6 +19,10 @@ struct RegistryKey {
 
 constexpr DWORD kMaxStringBytes = 500;
 
+LONG SetDword(HKEY key, const char* name, DWORD type, DWORD value) {
+    return RegSetValueExA(key, name, 0, type, reinterpret_cast<const BYTE*>(&value), sizeof value);
+}
+
 } // namespace
 
 int CreateBranch(HKEY root, const char* path) {
@@ -70,8 +74,18 @@ LONG WriteDword(HKEY root, const char* path, const char* name, DWORD type, DWORD
     RegistryKey key(root, path);
     if (key.status != ERROR_SUCCESS)
         return key.status;
-    return RegSetValueExA(key.key.Get(), name, 0, type, reinterpret_cast<const BYTE*>(&value),
-                          sizeof value);
+    return SetDword(key.key.Get(), name, type, value);
+}
+
+LONG CreateAndWriteDword(HKEY root, const char* path, const char* name, DWORD type, DWORD value) {
+    HKEY created = nullptr;
+    const LONG status =
+        RegCreateKeyExA(root, path, 0, const_cast<char*>(""), REG_OPTION_NON_VOLATILE,
+                        KEY_SET_VALUE, nullptr, &created, nullptr);
+    if (status != ERROR_SUCCESS)
+        return status;
+    const UniqueRegistryKey key(created);
+    return SetDword(key.Get(), name, type, value);
 }
 
 LONG WriteString(HKEY root, const char* path, const char* name, DWORD type,

@@ -14,5 +14,8 @@ LONG ReadDword(HKEY root, const char* path, const char* name, DWORD& out);
 // At most 500 bytes, terminator included.
 LONG ReadString(HKEY root, const char* path, const char* name, std::string& out);
 LONG WriteDword(HKEY root, const char* path, const char* name, DWORD type, DWORD value);
+// As WriteDword, but makes the key first when it is missing, silently: the update
+// check runs from the splash, before the main window has made the key.
+LONG CreateAndWriteDword(HKEY root, const char* path, const char* name, DWORD type, DWORD value);
 LONG WriteString(HKEY root, const char* path, const char* name, DWORD type,
                  const std::string& text);

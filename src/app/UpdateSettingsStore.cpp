@@ -27,5 +27,6 @@ std::optional<uint32_t> UpdateSettingsStore::Read(UpdateValue value) {
 }
 
 void UpdateSettingsStore::Write(UpdateValue value, uint32_t data) {
-    WriteDword(HKEY_CURRENT_USER, ParametersKey, NameOf(value), REG_DWORD, data);
+    // The first start's check runs before the main window has made the key.
+    CreateAndWriteDword(HKEY_CURRENT_USER, ParametersKey, NameOf(value), REG_DWORD, data);
 }

@@ -14,8 +14,10 @@
 
 namespace {
 
-constexpr DWORD kOpenFlags =
-    INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE;
+// No redirect is followed: its target is a source nobody vouched for, and the
+// redirect itself is no version file.
+constexpr DWORD kOpenFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
+                             INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_AUTO_REDIRECT;
 
 struct InternetTraits {
     static HINTERNET Invalid() { return nullptr; }
@@ -30,9 +32,17 @@ using UniqueInternet = ScopedHandle<HINTERNET, InternetTraits>;
 struct FetchRequest {
     HINTERNET session = nullptr;
     std::string url;
-    std::string reply;   // at most kVersionFileBytes
-    bool opened = false; // the address opened; reply is what the one read gave
+    std::string reply;   // at most kVersionFileBytes; empty unless the answer was 200
+    bool opened = false; // the server answered; reply is what the one read gave
 };
+
+bool AnsweredOk(HINTERNET file) {
+    DWORD status = 0;
+    DWORD length = sizeof status;
+    return HttpQueryInfoA(file, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &length,
+                          nullptr) &&
+           status == HTTP_STATUS_OK;
+}
 
 DWORD WINAPI FetchVersionFile(void* parameter) {
     // The worker's own share: the request outlives a check that gave up on it.
@@ -43,11 +53,14 @@ DWORD WINAPI FetchVersionFile(void* parameter) {
                                                static_cast<DWORD>(-1), kOpenFlags, 0));
     if (!file)
         return 1;
+    request.opened = true;
+    // An error page or a redirect may read like a version file: only a 200 is one.
+    if (!AnsweredOk(file.Get()))
+        return 0;
     char buffer[kVersionFileBytes] = {};
     DWORD read = 0;
     if (InternetReadFile(file.Get(), buffer, kVersionFileBytes, &read))
         request.reply.assign(buffer, read);
-    request.opened = true;
     return 0;
 }
 
@@ -90,7 +103,10 @@ UpdateCheck::UpdateCheck(UpdateSettings& settings, ConnectionProbe connected)
 
 void UpdateCheck::Check(UINT urlStringId, bool force) {
     const std::string url = LoadResourceString(urlStringId);
+    // Every check starts from no answer, so a failed one never shows an earlier answer.
     result_ = UpdateResult::NoAnswer;
+    latest_ = {};
+    link_.clear();
 
     const StoredUpdateValues stored{settings_.Read(UpdateValue::NoUpdateCheck),
                                     settings_.Read(UpdateValue::CurrentVersion),
@@ -131,7 +147,6 @@ void UpdateCheck::Check(UINT urlStringId, bool force) {
         session.Reset();
         WaitForSingleObject(worker.Get(), kCloseGraceMs);
         local_ = *own;
-        latest_ = {};
         return;
     }
     DWORD exitCode = 0;

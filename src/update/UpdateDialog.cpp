@@ -42,13 +42,7 @@ void UpdateDialog::ShowAnswer() {
     SetDlgItemTextA(Handle(), kLocalVersion, FormatVersion(check_.LocalVersion()).c_str());
     const FileVersion latest = check_.LatestVersion();
     SetDlgItemTextA(Handle(), kLatestVersion, FormatVersion(latest).c_str());
-    const char* verdict =
-        latest == FileVersion{} ? "Unknown"
-        : check_.Result() == UpdateResult::Latest
-            ? "You are using the latest version of Quellwarden"
-            : "A new Version is Available from Internet. Please Click on the Link to Get More "
-              "Informations and Download the Latest release of Quellwarden";
-    SetDlgItemTextA(Handle(), kVerdict, verdict);
+    SetDlgItemTextA(Handle(), kVerdict, VerdictText(check_.Result(), latest));
     // Only a web address is a link; anything else the file named is not shown.
     const std::string& link = check_.UpdateLink();
     if (link.empty()) {

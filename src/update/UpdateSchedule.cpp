@@ -8,6 +8,9 @@ UpdatePlan PlanUpdateCheck(const StoredUpdateValues& stored, bool force, int64_t
         plan.run = true;
         return plan;
     }
-    plan.run = switchedOff == 0 && now - stored.lastCheckTime.value_or(0) >= kCheckIntervalSeconds;
+    // A last check in the future (a clock set back, a value from elsewhere) would hold
+    // the check back for as long: it is due at once.
+    const int64_t last = stored.lastCheckTime.value_or(0);
+    plan.run = switchedOff == 0 && (last > now || now - last >= kCheckIntervalSeconds);
     return plan;
 }

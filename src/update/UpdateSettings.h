@@ -12,6 +12,6 @@ class UpdateSettings {
     virtual ~UpdateSettings() = default;
     // Nothing when the value cannot be read.
     virtual std::optional<uint32_t> Read(UpdateValue value) = 0;
-    // A value that cannot be written (no key yet) is dropped.
+    // Makes the key when it is missing; a value that still cannot be written is dropped.
     virtual void Write(UpdateValue value, uint32_t data) = 0;
 };

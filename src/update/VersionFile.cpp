@@ -46,6 +46,15 @@ UpdateResult CompareVersions(FileVersion local, FileVersion latest) {
     return UpdateResult::Latest;
 }
 
+const char* VerdictText(UpdateResult result, FileVersion latest) {
+    if (result == UpdateResult::NoAnswer || latest == FileVersion{})
+        return "Unknown";
+    if (result == UpdateResult::Latest)
+        return "You are using the latest version of Quellwarden";
+    return "A new Version is Available from Internet. Please Click on the Link to Get More "
+           "Informations and Download the Latest release of Quellwarden";
+}
+
 std::string FormatVersion(FileVersion version) {
     std::string text = std::to_string(version.ms >> 16) + "." + std::to_string(version.ms & 0xFFFF);
     const uint32_t third = version.ls >> 16;

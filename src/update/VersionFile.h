@@ -37,5 +37,9 @@ enum class UpdateResult : int32_t {
 // second comparison is made also when major and minor are smaller.
 UpdateResult CompareVersions(FileVersion local, FileVersion latest);
 
+// The update dialog's verdict. No answer, or an answer without a version, is "Unknown";
+// only an answer naming a newer version offers one.
+const char* VerdictText(UpdateResult result, FileVersion latest);
+
 // "3.0", or "3.1b" when the third number is 2: a letter from 0x60 plus its low 8 bits.
 std::string FormatVersion(FileVersion version);

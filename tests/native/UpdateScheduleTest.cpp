@@ -29,6 +29,10 @@ TEST(UpdateSchedule, WhenTheCheckRunsAndWhenTheSwitchIsReset) {
          false,
          false},
         {"a later version's settings", {0, 31, 0}, false, false, true},
+        {"last check a second in the future", {0, 30, uint32_t(kNow + 1)}, false, false, true},
+        {"last check in 2106", {0, 30, 0xFFFFFFFF}, false, false, true},
+        {"last check in 2106, switched off", {1, 30, 0xFFFFFFFF}, false, false, false},
+        {"last check now", {0, 30, uint32_t(kNow)}, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -50,6 +50,32 @@ TEST(VersionFile, FieldsGiveTheVersionItsVerdictAndItsText) {
     }
 }
 
+TEST(VersionFile, OnlyAnAnswerNamingANewerVersionOffersOne) {
+    constexpr char kNewer[] =
+        "A new Version is Available from Internet. Please Click on the Link to Get More "
+        "Informations and Download the Latest release of Quellwarden";
+    constexpr FileVersion kNewerVersion{0x00030001, 0};
+    struct Case {
+        const char* what;
+        UpdateResult result;
+        FileVersion latest;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"newer", UpdateResult::Newer, kNewerVersion, kNewer},
+        {"latest", UpdateResult::Latest, kOwnVersion,
+         "You are using the latest version of Quellwarden"},
+        {"no answer", UpdateResult::NoAnswer, {}, "Unknown"},
+        {"no answer, a version kept from before", UpdateResult::NoAnswer, kNewerVersion, "Unknown"},
+        {"an answer without a version", UpdateResult::Latest, {}, "Unknown"},
+        {"only a third number", UpdateResult::Newer, {0, 0x00010000}, kNewer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_STREQ(VerdictText(c.result, c.latest), c.verdict);
+    }
+}
+
 TEST(VersionFile, ThePartsOfTheVersionAndItsLetters) {
     const VersionFile file = ParseVersionFile("3|1|2|http://v.example/");
     EXPECT_EQ(file.latest, (FileVersion{0x00030001, 0x00020000}));

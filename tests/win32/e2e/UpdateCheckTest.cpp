@@ -12,6 +12,7 @@
 
 #include <ctime>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -170,22 +171,19 @@ TEST(UpdateCheck, AServerThatNeverAnswersStallsOrAnswersGarbageGivesUnknown) {
     std::string garbage = "\x89PNG\r\n\x1a\n";
     for (int i = 0; i < 4000; ++i)
         garbage += static_cast<char>((i * 37 + 11) % 256);
-    enum class Server { Silent, Stalling, Answering };
+    using Fault = VersionServer::Fault;
     struct Case {
         const char* what;
-        Server server;
-        std::string reply;
+        VersionServer::Answer answer;
     };
-    const Case cases[] = {{"accepts and never answers", Server::Silent, {}},
-                          {"sends its headers, then nothing", Server::Stalling, {}},
-                          {"a long reply of binary garbage", Server::Answering, garbage}};
+    const Case cases[] = {{"accepts and never answers", VersionServer::Failing(Fault::Silent)},
+                          {"sends its headers, then nothing", VersionServer::Failing(Fault::Stall)},
+                          {"a long reply of binary garbage", {200, garbage}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestDirectory dir;
-        VersionServer server = c.server == Server::Silent     ? VersionServer::Silent(dir)
-                               : c.server == Server::Stalling ? VersionServer::Stalling(dir)
-                                                              : VersionServer(dir, c.reply);
-        const bool silent = c.server != Server::Answering;
+        VersionServer server(dir, {c.answer});
+        const bool silent = c.answer.fault != Fault::None;
         ASSERT_TRUE(server.Running());
         StoreSwitch(1);
 
@@ -207,6 +205,96 @@ TEST(UpdateCheck, AServerThatNeverAnswersStallsOrAnswersGarbageGivesUnknown) {
         EXPECT_EQ(Stored("LastCheckTime").has_value(), !silent);
         program.CloseDialogs();
     }
+}
+
+TEST(UpdateCheck, TheFirstStartEverKeepsTheTickedBoxForTheSecondStart) {
+    TestDirectory dir;
+    VersionServer server(dir, "3|1|0|http://www.velmor.example/download.php\r\n");
+    ASSERT_TRUE(server.Running());
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
+    {
+        Program first(dir);
+        HWND offer = first.UpdateDialog(20000);
+        ASSERT_NE(offer, nullptr) << "the first start offers the newer version";
+        EXPECT_EQ(Stored("CurrentVersion"), 30u) << "the check made the key";
+        EXPECT_EQ(Stored("NoUpdateCheck"), 0u);
+        EXPECT_TRUE(Stored("LastCheckTime").has_value());
+        SendMessageA(GetDlgItem(offer, kNoUpdateCheck), BM_CLICK, 0, 0);
+        PostMessageA(offer, WM_COMMAND, IDOK, 0);
+        ASSERT_NE(WaitForMainWindow(first.Id()), nullptr);
+        EXPECT_TRUE(WaitUntil([] { return Stored("NoUpdateCheck") == 1u; }, 5000));
+    }
+    const std::string firstRequests = server.Requests();
+    ASSERT_NE(firstRequests, "");
+    // Due again, so only the ticked box holds the second start's check back.
+    WriteDword(HKEY_CURRENT_USER, ParametersKey, "LastCheckTime", REG_DWORD, 0);
+
+    Program second(dir);
+    ASSERT_NE(WaitForMainWindow(second.Id()), nullptr) << "past the splash and its first tick";
+    EXPECT_EQ(second.UpdateDialog(2000), nullptr);
+    EXPECT_EQ(server.Requests(), firstRequests) << "no request reached the server";
+    EXPECT_EQ(Stored("CurrentVersion"), 30u);
+    EXPECT_EQ(Stored("NoUpdateCheck"), 1u);
+}
+
+// Only a 200 is a version file: an error page or a redirect that reads like one
+// is no answer, and a redirect is not followed.
+TEST(UpdateCheck, ErrorPagesAndRedirectsGiveUnknown) {
+    const std::string newer = "9|9|9|http://from404.example/";
+    struct Case {
+        const char* what;
+        std::vector<VersionServer::Answer> answers;
+    };
+    const Case cases[] = {
+        {"404 with a version file", {{404, newer}}},
+        {"500 with a version file", {{500, newer}}},
+        {"301 to another host", {{301, "http://other.example/v.txt"}, {200, newer}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDirectory dir;
+        VersionServer server(dir, c.answers);
+        ASSERT_TRUE(server.Running());
+        StoreSwitch(1);
+
+        Program program(dir);
+        program.SkipSplash();
+        HWND dialog = program.CheckFromAboutBox(25000).dialog;
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(TextOf(dialog, kLatestVersion), "0.0");
+        EXPECT_EQ(TextOf(dialog, kVerdict), "Unknown");
+        EXPECT_EQ(TextOf(dialog, kLink), "Unknown");
+        const std::string requests = server.Requests();
+        EXPECT_NE(requests, "");
+        EXPECT_EQ(requests.find("other.example"), std::string::npos) << requests;
+        // The server answered: the next automatic check waits its 28 days.
+        EXPECT_TRUE(Stored("LastCheckTime").has_value());
+        program.CloseDialogs();
+    }
+}
+
+TEST(UpdateCheck, AFailedCheckForgetsTheAnswerBeforeIt) {
+    TestDirectory dir;
+    VersionServer server(dir, {{200, "3|1|0|http://www.velmor.example/download.php"},
+                               VersionServer::Failing(VersionServer::Fault::Reset)});
+    ASSERT_TRUE(server.Running());
+    StoreSwitch(1);
+
+    Program program(dir);
+    program.SkipSplash();
+    HWND good = program.CheckFromAboutBox(15000).dialog;
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(TextOf(good, kVerdict), kNewVersionText);
+    EXPECT_EQ(TextOf(good, kLink), "http://www.velmor.example/download.php");
+    program.CloseDialogs();
+
+    HWND failed = program.CheckFromAboutBox(25000).dialog;
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(TextOf(failed, kLocalVersion), "3.0");
+    EXPECT_EQ(TextOf(failed, kLatestVersion), "0.0");
+    EXPECT_EQ(TextOf(failed, kVerdict), "Unknown");
+    EXPECT_EQ(TextOf(failed, kLink), "Unknown");
+    program.CloseDialogs();
 }
 
 TEST(UpdateCheck, ALinkToAFileIsNeitherShownNorOpened) {

@@ -49,30 +49,40 @@ void SetProxy(const std::string& server) {
                        static_cast<DWORD>(server.size() + 1));
 }
 
+// The server's argument for one answer; bodies go to files of their own.
+std::string ArgumentOf(const VersionServer::Answer& answer, const std::string& bodyFile) {
+    switch (answer.fault) {
+    case VersionServer::Fault::Silent:
+        return "--silent";
+    case VersionServer::Fault::Stall:
+        return "--stall";
+    case VersionServer::Fault::Reset:
+        return "--reset";
+    case VersionServer::Fault::None:
+        break;
+    }
+    if (answer.status == 301)
+        return "301=" + answer.body;
+    WriteFileBytes(bodyFile, answer.body);
+    return std::to_string(answer.status) + "=" + UnixPath(bodyFile);
+}
+
 } // namespace
 
 VersionServer::VersionServer(const TestDirectory& dir, const std::string& reply)
-    : VersionServer(dir, reply, {}) {
+    : VersionServer(dir, std::vector<Answer>{{200, reply}}) {
 }
 
-VersionServer VersionServer::Silent(const TestDirectory& dir) {
-    return VersionServer(dir, {}, "--silent");
-}
-
-VersionServer VersionServer::Stalling(const TestDirectory& dir) {
-    return VersionServer(dir, {}, "--stall");
-}
-
-VersionServer::VersionServer(const TestDirectory& dir, const std::string& reply,
-                             const std::string& mode)
+VersionServer::VersionServer(const TestDirectory& dir, const std::vector<Answer>& answers)
     : portFile_(dir.File("server.port")) {
-    const std::string replyFile = dir.File("quellwarden_version.txt");
-    WriteFileBytes(replyFile, reply);
     // A Unix program gets its arguments as they are: Unix paths after its own.
+    std::vector<std::string> arguments{OnDriveZ(QW_PYTHON3), std::string(QW_VERSION_SERVER),
+                                       UnixPath(portFile_)};
+    for (size_t i = 0; i < answers.size(); ++i)
+        arguments.push_back(
+            ArgumentOf(answers[i], dir.File("answer" + std::to_string(i) + ".txt")));
     std::string line;
-    for (const std::string& argument :
-         {OnDriveZ(QW_PYTHON3), std::string(QW_VERSION_SERVER), UnixPath(portFile_),
-          mode.empty() ? UnixPath(replyFile) : mode})
+    for (const std::string& argument : arguments)
         line.append(line.empty() ? "\"" : " \"").append(argument).append("\"");
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

@@ -7,28 +7,34 @@
 #include "TestSupport.h"
 
 #include <string>
-#include <utility>
+#include <vector>
 
 class VersionServer {
   public:
+    enum class Fault { None, Silent, Stall, Reset };
+    // One answer: a status with its body (for a redirect, 301 and the address it
+    // points to), or, with a fault, never answering (Silent), sending a 200's
+    // headers and nothing more (Stall), or resetting the connection (Reset).
+    struct Answer {
+        int status = 200;
+        std::string body;
+        Fault fault = Fault::None;
+    };
+    static Answer Failing(Fault fault) { return {200, {}, fault}; }
+
     // Answers every request with reply.
     VersionServer(const TestDirectory& dir, const std::string& reply);
-    // Accepts and never answers.
-    static VersionServer Silent(const TestDirectory& dir);
-    // Sends the headers of an answer, then nothing more.
-    static VersionServer Stalling(const TestDirectory& dir);
+    // Each request gets the next answer in turn; the last one answers every later request.
+    VersionServer(const TestDirectory& dir, const std::vector<Answer>& answers);
     ~VersionServer();
-    VersionServer(VersionServer&& other) noexcept
-        : portFile_(std::move(other.portFile_)), port_(std::exchange(other.port_, 0)) {}
+    VersionServer(const VersionServer&) = delete;
+    VersionServer& operator=(const VersionServer&) = delete;
 
     bool Running() const { return port_ != 0; }
     // The requests received so far, each with its header lines.
     std::string Requests() const;
 
   private:
-    // mode: the server's switch ("--silent", "--stall"), or empty to answer with reply.
-    VersionServer(const TestDirectory& dir, const std::string& reply, const std::string& mode);
-
     std::string portFile_;
     int port_ = 0;
 };
