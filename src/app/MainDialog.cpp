@@ -150,11 +150,10 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
         KillSelected();
         return true;
     case kScanSettings:
-        OpenScanSettings(std::nullopt);
+        OpenScanSettings(OfferFrom::SelectedRows);
         return true;
     case kMenuAddToScanList:
-        if (const auto name = FirstSelectedName())
-            OpenScanSettings(name);
+        OpenScanSettings(OfferFrom::FirstSelectedRow);
         return true;
     case kMenuWebSearch:
         if (const auto name = FirstSelectedName())
@@ -256,17 +255,12 @@ std::optional<std::string> MainDialog::FirstSelectedName() const {
     return ToAnsi(batch.Targets()[0].name);
 }
 
-void MainDialog::OpenScanSettings(const std::optional<std::string>& name) {
-    std::vector<std::string> offered;
-    if (name) {
-        offered.push_back(*name);
-    } else {
-        KillBatch& batch = killer_.Batch();
-        grid_->CollectSelection(batch);
-        offered = OfferedNames(batch, ToAnsi);
-    }
-    ScanKillDialog dialog(Handle(), std::move(offered), scanList_, scanListPath_,
-                          appearance_.Banner());
+void MainDialog::OpenScanSettings(OfferFrom from) {
+    KillBatch& batch = killer_.Batch();
+    if (grid_->CollectSelection(batch) == 0 && from == OfferFrom::FirstSelectedRow)
+        return;
+    ScanKillDialog dialog(Handle(), OfferNames(batch, from, ToAnsi, FromAnsi), scanList_,
+                          scanListPath_, appearance_.Banner());
     if (dialog.DoModal() == IDOK) {
         scanList_ = dialog.List();
         Apply(engine_.SettingsAdopted(scanList_));

@@ -17,6 +17,7 @@
 #include "process/ProcessKiller.h"
 #include "scan/ScanEngine.h"
 #include "scan/ScanList.h"
+#include "scan/ScanListRules.h"
 #include "update/UpdateCheck.h"
 
 #include <array>
@@ -47,8 +48,7 @@ class MainDialog : public BanneredDialog {
     void EnableKillButton(bool enable);
     void RefreshList();
     void UpdateKillButton();
-    // With a name, the settings offer that one; without, the selected rows' names.
-    void OpenScanSettings(const std::optional<std::string>& name);
+    void OpenScanSettings(OfferFrom from);
     std::optional<std::string> FirstSelectedName() const;
     // The process menu for the one selected row, at the cursor or at the row.
     void OpenGridMenu(bool fromKeyboard);

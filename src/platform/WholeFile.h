@@ -22,3 +22,8 @@ FileContents ReadWholeFile(const std::string& path, DWORD share, uint64_t limit 
 // Creates or truncates the file and writes the bytes; the error of a failed
 // create or write, ERROR_SUCCESS once the file holds them all.
 DWORD WriteWholeFile(const std::string& path, std::string_view bytes, DWORD share);
+
+// Writes the bytes to a new file beside path and, once they are all on the disk, puts
+// it in the place of path in one step: a failure leaves the old file as it was. The
+// error of the failed step, ERROR_SUCCESS once path holds the bytes.
+DWORD ReplaceWholeFile(const std::string& path, std::string_view bytes);

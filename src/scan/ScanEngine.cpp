@@ -2,7 +2,10 @@
 
 ScanActions ScanEngine::Tick(const ScanList& list) {
     ScanActions actions;
-    if (tickCounter_ == -1) {
+    // Scanning from start-up passes at once, as starting it from the settings does, so
+    // that a listed program already running is not left alone for a whole interval.
+    const bool firstTick = tickCounter_ == -1;
+    if (firstTick) {
         actions.refreshList = true;
         if (list.autoStart == 1)
             actions.indicator = ScanActions::Indicator::Show;
@@ -14,7 +17,7 @@ ScanActions ScanEngine::Tick(const ScanList& list) {
         actions.refreshList = true;
         killedInLastPass_ = 0;
     }
-    if (tickCounter_ >= list.frequency) {
+    if (firstTick || tickCounter_ >= list.frequency) {
         actions.runPass = list.active == 1 && list.count > 0 && BeginPass();
         tickCounter_ = 0;
     }

@@ -3,14 +3,17 @@
 #include "platform/AppMessageBox.h"
 #include "res/ResourceIds.h"
 #include "scan/ScanListFile.h"
-#include "scan/ScanListRules.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
 constexpr int kOuterFrame = 1137;
 constexpr int kInnerFrame = 1138;
+// The item data of an offered name the ANSI code page cannot hold; the others keep 0,
+// the names put back from the list among them.
+constexpr LPARAM kBeyondCodePage = 1;
 
 std::string ItemText(HWND list, int item) {
     const auto length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(item), 0);
@@ -55,12 +58,10 @@ std::optional<int> MoveSelected(HWND from, HWND to, int item) {
 
 } // namespace
 
-ScanKillDialog::ScanKillDialog(HWND parent, std::vector<std::string> offered, const ScanList& list,
+ScanKillDialog::ScanKillDialog(HWND parent, ScanOffer offer, const ScanList& list,
                                std::string filePath, const BannerValues& banner)
-    : BanneredDialog(kTemplate, parent, banner), offered_(std::move(offered)), list_(list),
+    : BanneredDialog(kTemplate, parent, banner), offer_(std::move(offer)), list_(list),
       filePath_(std::move(filePath)) {
-    if (offered_.size() > ScanList::kMaxNames)
-        offered_.resize(ScanList::kMaxNames);
 }
 
 BOOL ScanKillDialog::OnInitDialog() {
@@ -110,8 +111,13 @@ BOOL ScanKillDialog::OnInitDialog() {
     for (const auto& anchor : anchors)
         AddAnchor(anchor.id, anchor.horizontal, anchor.vertical, anchor.paintsItself);
 
-    for (const std::string& name : offered_)
-        SendMessageA(Item(kOffered), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    for (const OfferedName& name : offer_.names) {
+        const auto item = SendMessageA(Item(kOffered), LB_ADDSTRING, 0,
+                                       reinterpret_cast<LPARAM>(name.text.c_str()));
+        if (item >= 0 && !name.fitsCodePage)
+            SendMessageA(Item(kOffered), LB_SETITEMDATA, static_cast<WPARAM>(item),
+                         kBeyondCodePage);
+    }
     for (int i = 0; i < list_.count; ++i)
         SendMessageA(Item(kScanNames), LB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(list_.names[i].c_str()));
@@ -124,8 +130,18 @@ BOOL ScanKillDialog::OnInitDialog() {
                      reinterpret_cast<LPARAM>(std::to_string(seconds).c_str()));
     SendMessageA(Item(kFrequency), CB_SETCURSEL,
                  static_cast<WPARAM>(FrequencyItem(list_.frequency)), 0);
+    if (offer_.preselected) {
+        SendMessageA(Item(kOffered), LB_SETCURSEL, 0, 0);
+        OfferedSelectionChanged();
+    }
     // The keys start on the offered names, not in the read-only path.
     SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kOffered)), TRUE);
+    if (offer_.namesLeftOut) {
+        // Told over the dialog, whose offered names it speaks of.
+        ShowWindow(Handle(), SW_SHOWNORMAL);
+        UpdateWindow(Handle());
+        AppMessageBox(kNamesLeftOutMessage);
+    }
     return FALSE;
 }
 
@@ -184,7 +200,9 @@ void ScanKillDialog::Add() {
     if (!item)
         return;
     const int onList = static_cast<int>(SendMessageA(Item(kScanNames), LB_GETCOUNT, 0, 0));
-    const AddRefusal refusal = CheckAdd(ItemText(Item(kOffered), *item), onList);
+    const bool fits = SendMessageA(Item(kOffered), LB_GETITEMDATA, static_cast<WPARAM>(*item), 0) !=
+                      kBeyondCodePage;
+    const AddRefusal refusal = CheckAdd({ItemText(Item(kOffered), *item), fits}, onList);
     if (refusal != AddRefusal::None) {
         AppMessageBox(RefusalMessage(refusal));
         return;

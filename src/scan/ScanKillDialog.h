@@ -7,10 +7,10 @@
 #include "appearance/BanneredDialog.h"
 #include "controls/GroupFrame.h"
 #include "scan/ScanList.h"
+#include "scan/ScanListRules.h"
 
 #include <array>
 #include <string>
-#include <vector>
 
 class ScanKillDialog : public BanneredDialog {
   public:
@@ -26,9 +26,8 @@ class ScanKillDialog : public BanneredDialog {
     static constexpr int kStop = 1131;
     static constexpr int kFilePath = 1140;
 
-    // offered: at most 20 names are shown.
-    ScanKillDialog(HWND parent, std::vector<std::string> offered, const ScanList& list,
-                   std::string filePath, const BannerValues& banner);
+    ScanKillDialog(HWND parent, ScanOffer offer, const ScanList& list, std::string filePath,
+                   const BannerValues& banner);
 
     // The edited list, as collected when the dialog ended.
     const ScanList& List() const { return list_; }
@@ -48,7 +47,7 @@ class ScanKillDialog : public BanneredDialog {
     // Enables on, then disables off, keeping the keyboard focus off the disabled one.
     void SwapEnabled(int on, int off, int focusTarget);
 
-    std::vector<std::string> offered_;
+    ScanOffer offer_;
     ScanList list_;
     std::string filePath_;
     std::array<GroupFrame, 2> frames_;

@@ -51,8 +51,9 @@ void LoadScanList(const std::string& path, ScanList& list) {
 
 bool SaveScanList(const std::string& path, const ScanList& list) {
     const std::vector<uint8_t> bytes = EncodeScanList(list);
+    // The old list stays whole until the new one is.
     const DWORD error =
-        WriteWholeFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, 0);
+        ReplaceWholeFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     if (error != ERROR_SUCCESS) {
         ReportFileError(path, error);
         return false;

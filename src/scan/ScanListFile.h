@@ -15,5 +15,6 @@ std::string ScanListPath();
 // changed.
 void LoadScanList(const std::string& path, ScanList& list);
 
-// Writes the list (its active flag is not stored); reports a failure naming the file.
+// Writes the list (its active flag is not stored); reports a failure naming the file,
+// which then holds the list it held before.
 bool SaveScanList(const std::string& path, const ScanList& list);

@@ -6,15 +6,17 @@
 
 #include <algorithm>
 
-AddRefusal CheckAdd(std::string_view name, int namesOnList) {
+AddRefusal CheckAdd(const OfferedName& name, int namesOnList) {
     if (namesOnList >= ScanList::kMaxNames)
         return AddRefusal::ListFull;
-    if (EqualsIgnoringAsciiCase(name, "SVCHOST.EXE"))
+    if (EqualsIgnoringAsciiCase(name.text, "SVCHOST.EXE"))
         return AddRefusal::ServiceHost;
-    if (EqualsIgnoringAsciiCase(name, "CSRSS.EXE"))
+    if (EqualsIgnoringAsciiCase(name.text, "CSRSS.EXE"))
         return AddRefusal::Csrss;
-    if (EqualsIgnoringAsciiCase(name, "LSASS.EXE"))
+    if (EqualsIgnoringAsciiCase(name.text, "LSASS.EXE"))
         return AddRefusal::Lsass;
+    if (!name.fitsCodePage)
+        return AddRefusal::BeyondCodePage;
     return AddRefusal::None;
 }
 
@@ -62,6 +64,11 @@ std::string RefusalMessage(AddRefusal refusal) {
                "Killing this Process will force a Computer Reboot !!! Hence, the addition of "
                "Lsass.exe is NOT allowed in Scan and Kill List ...\r\n" +
                moreInformation + "/fileinfo/lsass-exe/";
+    case AddRefusal::BeyondCodePage:
+        return "The name of this process holds characters that the ANSI code page of this "
+               "system cannot hold (they show as \"?\"). The Scan and Kill List keeps its names "
+               "in that code page, where this name would match no process !!! Hence, it is NOT "
+               "added to Scan and Kill List ...";
     }
     return {};
 }
@@ -76,13 +83,20 @@ int FrequencyItem(int32_t frequency) {
                                            : static_cast<int>(found - kScanFrequencies.begin());
 }
 
-std::vector<std::string> OfferedNames(const KillBatch& selection,
-                                      std::string (*toAnsi)(std::u16string_view)) {
-    std::vector<std::string> names;
+ScanOffer OfferNames(const KillBatch& selection, OfferFrom from,
+                     std::string (*toAnsi)(std::u16string_view),
+                     std::u16string (*fromAnsi)(std::string_view)) {
+    const size_t wanted = from == OfferFrom::FirstSelectedRow ? 1 : ScanList::kMaxNames;
+    ScanOffer offer;
     for (const KillTarget& target : selection.Targets()) {
-        if (names.size() == ScanList::kMaxNames)
+        if (offer.names.size() == wanted) {
+            offer.namesLeftOut = from == OfferFrom::SelectedRows;
             break;
-        names.push_back(toAnsi(target.name));
+        }
+        std::string text = toAnsi(target.name);
+        const bool fits = fromAnsi(text) == target.name;
+        offer.names.push_back({std::move(text), fits});
     }
-    return names;
+    offer.preselected = from == OfferFrom::FirstSelectedRow && !offer.names.empty();
+    return offer;
 }

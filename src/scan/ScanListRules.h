@@ -10,11 +10,19 @@
 #include <string_view>
 #include <vector>
 
+// A name offered for the list, in the ANSI code page as the list keeps it. A name with
+// characters the code page cannot hold shows them as "?" there and, stored so, would
+// match no process.
+struct OfferedName {
+    std::string text;
+    bool fitsCodePage = true;
+};
+
 // Why a name may not go onto the list; None when it may.
-enum class AddRefusal { None, ListFull, ServiceHost, Csrss, Lsass };
+enum class AddRefusal { None, ListFull, ServiceHost, Csrss, Lsass, BeyondCodePage };
 
 // The full list is refused before the name is looked at.
-AddRefusal CheckAdd(std::string_view name, int namesOnList);
+AddRefusal CheckAdd(const OfferedName& name, int namesOnList);
 
 // The message box text for a refusal (empty for None).
 std::string RefusalMessage(AddRefusal refusal);
@@ -31,8 +39,24 @@ inline constexpr std::array<int32_t, 12> kScanFrequencies = {15,  30,   60,   12
 // The box item that stands for the interval, or -1 when none does.
 int FrequencyItem(int32_t frequency);
 
-// The names the settings offer for adding: the selected rows' names, top down, the
-// first 20 of them when more are selected.
-// toAnsi: the system's conversion, since the list keeps its names in ANSI.
-std::vector<std::string> OfferedNames(const KillBatch& selection,
-                                      std::string (*toAnsi)(std::u16string_view));
+// What the settings offer for adding.
+struct ScanOffer {
+    std::vector<OfferedName> names; // at most 20
+    bool namesLeftOut = false;      // more rows were selected than names could be offered
+    bool preselected = false;       // the one name is selected, so that ">" adds it at once
+};
+
+// The settings opened for the selected rows, or for one row to add.
+enum class OfferFrom { SelectedRows, FirstSelectedRow };
+
+// The selected rows' names, top down, the first 20 of them when more are selected; or the
+// first row's name, selected. toAnsi and fromAnsi: the system's conversions between wide
+// text and the ANSI code page.
+ScanOffer OfferNames(const KillBatch& selection, OfferFrom from,
+                     std::string (*toAnsi)(std::u16string_view),
+                     std::u16string (*fromAnsi)(std::string_view));
+
+// Told when the settings open with names left out.
+inline constexpr char kNamesLeftOutMessage[] =
+    "More than 20 processes are selected: only the first 20 of them are offered for the Scan "
+    "and Kill List ...";

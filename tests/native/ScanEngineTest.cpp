@@ -50,9 +50,39 @@ TEST_F(ScanEngineTest, AutoStartShowsTheIndicatorAtTheFirstTickAndTheBarCounts) 
     EXPECT_EQ(engine.Tick(list).indicator, Indicator::Unchanged);
 }
 
+TEST_F(ScanEngineTest, AutoStartPassesAtTheFirstTickThenEveryFrequencySeconds) {
+    for (int32_t frequency : {15, 3600}) {
+        SCOPED_TRACE(frequency);
+        ScanEngine fresh;
+        list.frequency = frequency;
+        ScanningOn();
+        const ScanActions first = fresh.Tick(list);
+        EXPECT_TRUE(first.runPass) << "a listed program running at start-up";
+        EXPECT_TRUE(first.refreshList);
+        EXPECT_EQ(first.indicator, Indicator::Show);
+        fresh.EndPass(0);
+        int ticks = 1;
+        while (!fresh.Tick(list).runPass && ticks < 5000)
+            ++ticks;
+        EXPECT_EQ(ticks, frequency) << "the next pass an interval after the first";
+    }
+    // Without scanning, or with nothing listed, the first tick only fills the list.
+    ScanList off = list;
+    off.active = 0;
+    off.autoStart = 0;
+    ScanList empty = list;
+    empty.SetNames({});
+    for (const ScanList& notScanning : {off, empty}) {
+        ScanEngine fresh;
+        const ScanActions first = fresh.Tick(notScanning);
+        EXPECT_FALSE(first.runPass);
+        EXPECT_TRUE(first.refreshList);
+    }
+}
+
 TEST_F(ScanEngineTest, PassEveryFrequencySecondsAndRefreshTwoTicksAfterIt) {
     ScanningOn();
-    EXPECT_EQ(TicksToPass(), 16); // the first tick starts the count at 0
+    EXPECT_EQ(TicksToPass(), 1); // the first tick passes at once
     engine.EndPass(2);
     EXPECT_FALSE(engine.Tick(list).refreshList);
     const ScanActions second = engine.Tick(list);
@@ -92,14 +122,7 @@ TEST_F(ScanEngineTest, FrequencyZeroOrOnePassesAtEveryTick) {
     for (int32_t frequency : {0, 1}) {
         ScanEngine fresh;
         list.frequency = frequency;
-        // The first tick only starts the count at 0, which is already frequency 0.
-        if (fresh.Tick(list).runPass) {
-            EXPECT_EQ(frequency, 0);
-            fresh.EndPass(0);
-        } else {
-            EXPECT_EQ(frequency, 1);
-        }
-        for (int tick = 0; tick < 4; ++tick) {
+        for (int tick = 0; tick < 5; ++tick) {
             EXPECT_TRUE(fresh.Tick(list).runPass) << frequency << " " << tick;
             fresh.EndPass(0);
         }
@@ -108,6 +131,8 @@ TEST_F(ScanEngineTest, FrequencyZeroOrOnePassesAtEveryTick) {
 
 TEST_F(ScanEngineTest, AManualKillRestartsTheInterval) {
     ScanningOn();
+    ASSERT_EQ(TicksToPass(), 1);
+    engine.EndPass(0);
     for (int i = 0; i < 10; ++i)
         ASSERT_FALSE(engine.Tick(list).runPass);
     engine.KillsEnded(1);
@@ -121,7 +146,7 @@ TEST_F(ScanEngineTest, AManualKillRestartsTheInterval) {
 TEST_F(ScanEngineTest, APassIsNotReentered) {
     ScanningOn();
     list.frequency = 2;
-    ASSERT_EQ(TicksToPass(), 3);
+    ASSERT_EQ(TicksToPass(), 1);
     // The pass waits in a dialog; the timer keeps ticking.
     EXPECT_EQ(TicksToPass(10), -1);
     EXPECT_FALSE(engine.SettingsAdopted(list).runPass);

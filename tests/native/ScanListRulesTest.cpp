@@ -25,7 +25,10 @@ TEST(ScanListRules, AddIsRefusedForAFullListFirstThenForTheRebootingProcesses) {
         {"svchost.exe.exe", 0, AddRefusal::None},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CheckAdd(c.name, c.onList), c.refusal) << c.name << " with " << c.onList;
+        EXPECT_EQ(CheckAdd({c.name}, c.onList), c.refusal) << c.name << " with " << c.onList;
+    // A name the code page cannot hold: refused after the limit.
+    EXPECT_EQ(CheckAdd({"??.exe", false}, 3), AddRefusal::BeyondCodePage);
+    EXPECT_EQ(CheckAdd({"??.exe", false}, 20), AddRefusal::ListFull);
 }
 
 TEST(ScanListRules, RefusalTextsAreThePiecesJoinedWithoutSeparators) {
@@ -75,30 +78,55 @@ TEST(ScanListRules, FrequencyItemsAreTheTwelveIntervalsInOrder) {
     EXPECT_EQ(FrequencyItem(0), -1);
 }
 
-// As an ANSI code page without the characters: each becomes "?".
+// As an ANSI code page holding only ASCII: every other character becomes "?".
 std::string Ascii(std::u16string_view wide) {
     std::string ansi;
     for (const char16_t c : wide)
         ansi.push_back(c < 0x80 ? static_cast<char>(c) : '?');
     return ansi;
 }
+std::u16string FromAscii(std::string_view ansi) {
+    return std::u16string(ansi.begin(), ansi.end());
+}
 
-TEST(ScanListRules, AtMostTheTopTwentySelectedNamesAreOfferedInAnsi) {
+std::vector<std::string> Texts(const ScanOffer& offer) {
+    std::vector<std::string> texts;
+    for (const OfferedName& name : offer.names)
+        texts.push_back(name.text);
+    return texts;
+}
+
+TEST(ScanListRules, AtMostTheTopTwentySelectedNamesAreOfferedInAnsiAndTheRestIsTold) {
     KillBatch selection;
     for (int i = 0; i < 25; ++i) {
         const std::string name = "p" + std::to_string(i) + ".exe";
         selection.AddTarget(std::u16string(name.begin(), name.end()), u"C:\\p.exe", i);
     }
-    const std::vector<std::string> offered = OfferedNames(selection, Ascii);
-    ASSERT_EQ(offered.size(), 20u);
-    EXPECT_EQ(offered.front(), "p0.exe");
-    EXPECT_EQ(offered.back(), "p19.exe");
+    ScanOffer offer = OfferNames(selection, OfferFrom::SelectedRows, Ascii, FromAscii);
+    ASSERT_EQ(offer.names.size(), 20u);
+    EXPECT_EQ(offer.names.front().text, "p0.exe");
+    EXPECT_EQ(offer.names.back().text, "p19.exe");
+    EXPECT_TRUE(offer.namesLeftOut);
+    EXPECT_FALSE(offer.preselected);
+
+    selection.Targets().resize(20);
+    EXPECT_FALSE(OfferNames(selection, OfferFrom::SelectedRows, Ascii, FromAscii).namesLeftOut);
+
+    offer = OfferNames(selection, OfferFrom::FirstSelectedRow, Ascii, FromAscii);
+    EXPECT_EQ(Texts(offer), std::vector<std::string>{"p0.exe"});
+    EXPECT_TRUE(offer.preselected) << "the one name to add";
+    EXPECT_FALSE(offer.namesLeftOut);
+
     selection.Clear();
+    EXPECT_FALSE(OfferNames(selection, OfferFrom::FirstSelectedRow, Ascii, FromAscii).preselected);
     selection.AddTarget(u"a.exe");
     selection.AddTarget(u"a.exe");
     selection.AddTarget(u"\u65E5.exe");
-    EXPECT_EQ(OfferedNames(selection, Ascii), (std::vector<std::string>{"a.exe", "a.exe", "?.exe"}))
+    offer = OfferNames(selection, OfferFrom::SelectedRows, Ascii, FromAscii);
+    EXPECT_EQ(Texts(offer), (std::vector<std::string>{"a.exe", "a.exe", "?.exe"}))
         << "equal names stay two";
+    EXPECT_TRUE(offer.names[1].fitsCodePage);
+    EXPECT_FALSE(offer.names[2].fitsCodePage) << "?.exe would match no process";
 }
 
 } // namespace

@@ -4,11 +4,14 @@
 #include "ScriptedDialog.h"
 #include "TestSupport.h"
 
+#include "platform/AnsiText.h"
 #include "platform/ModuleDirectory.h"
 #include "scan/ScanKillDialog.h"
 #include "scan/ScanListCodec.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -31,12 +34,36 @@ bool Enabled(const ScanKillDialog& d, int control) {
     return IsWindowEnabled(d.Item(control)) != FALSE;
 }
 
-// The dialog on the offered names and the list, its file at path.
-ScriptedScanDialog ScanDialog(std::vector<std::string> offered, const ScanList& list,
+// The dialog on the offer and the list, its file at path.
+ScriptedScanDialog OfferingDialog(ScanOffer offer, const ScanList& list, const std::string& path,
+                                  std::function<void(ScriptedScanDialog&)> script) {
+    return ScriptedScanDialog(std::move(script), nullptr, std::move(offer), list, path,
+                              BannerValues{});
+}
+
+// The dialog offering names of the selected rows, all of them in the code page.
+ScriptedScanDialog ScanDialog(const std::vector<std::string>& offered, const ScanList& list,
                               const std::string& path,
                               std::function<void(ScriptedScanDialog&)> script) {
-    return ScriptedScanDialog(std::move(script), nullptr, std::move(offered), list, path,
-                              BannerValues{});
+    ScanOffer offer;
+    for (const std::string& name : offered)
+        offer.names.push_back({name});
+    return OfferingDialog(std::move(offer), list, path, std::move(script));
+}
+
+// What the main window offers for rows of these names, converted as it converts them.
+ScanOffer OfferOf(const std::vector<std::u16string>& rows, OfferFrom from) {
+    KillBatch selection;
+    for (const std::u16string& name : rows)
+        selection.AddTarget(name);
+    return OfferNames(selection, from, ToAnsi, FromAnsi);
+}
+
+std::optional<int> Selected(const ScanKillDialog& d, int listBox) {
+    const auto item = SendMessageA(d.Item(listBox), LB_GETCURSEL, 0, 0);
+    if (item == LB_ERR)
+        return std::nullopt;
+    return static_cast<int>(item);
 }
 
 ScanList ListOf(const std::vector<std::string>& names, int32_t frequency = 60) {
@@ -195,6 +222,106 @@ TEST_F(ScanKillDialogTest, EachClosingButtonSetsScanningItsWay) {
         EXPECT_EQ(dialog.List().active, c.activeAfter) << c.button;
         EXPECT_EQ(dialog.List().frequency, 45);
         EXPECT_EQ(dialog.List().count, 1);
+    }
+}
+
+TEST_F(ScanKillDialogTest, ANameTheCodePageCannotHoldIsRefusedAndOneItHoldsIsTaken) {
+    const std::u16string nihon = u"\u65E5\u672C.exe", euro = u"Ab\u20AC.exe";
+    ASSERT_EQ(ToAnsi(nihon), "??.exe") << "a western code page";
+    const std::string euroShown = ToAnsi(euro);
+    std::vector<std::string> offeredAfterRefusal, listAfterRefusal, offeredAtEnd, listAtEnd;
+    bool addEnabledForNihon = false;
+    MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
+    auto dialog = OfferingDialog(
+        OfferOf({nihon, euro}, OfferFrom::SelectedRows), ListOf({}), path,
+        [&](ScriptedScanDialog& d) {
+            Select(d, ScanKillDialog::kOffered, "??.exe");
+            addEnabledForNihon = Enabled(d, ScanKillDialog::kAdd);
+            Press(d, ScanKillDialog::kAdd);
+            offeredAfterRefusal = ListBoxItems(d.Item(ScanKillDialog::kOffered));
+            listAfterRefusal = ListBoxItems(d.Item(ScanKillDialog::kScanNames));
+            // Taken, put back, taken again: a name put back fits.
+            for (const int listBox :
+                 {ScanKillDialog::kOffered, ScanKillDialog::kScanNames, ScanKillDialog::kOffered}) {
+                Select(d, listBox, euroShown);
+                Press(d, listBox == ScanKillDialog::kOffered ? ScanKillDialog::kAdd
+                                                             : ScanKillDialog::kRemove);
+            }
+            offeredAtEnd = ListBoxItems(d.Item(ScanKillDialog::kOffered));
+            listAtEnd = ListBoxItems(d.Item(ScanKillDialog::kScanNames));
+            Press(d, IDOK);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(addEnabledForNihon) << "refused at the press, with the reason";
+    EXPECT_EQ(answerer.Texts(),
+              std::vector<std::string>{RefusalMessage(AddRefusal::BeyondCodePage)});
+    EXPECT_EQ(offeredAfterRefusal, (std::vector<std::string>{"??.exe", euroShown}));
+    EXPECT_TRUE(listAfterRefusal.empty());
+    EXPECT_EQ(offeredAtEnd, std::vector<std::string>{"??.exe"});
+    EXPECT_EQ(listAtEnd, std::vector<std::string>{euroShown});
+    EXPECT_EQ(dialog.List().count, 1);
+    EXPECT_EQ(FromAnsi(dialog.List().names[0]), euro) << "a name that matches its process";
+}
+
+TEST_F(ScanKillDialogTest, AddToScanListSelectsItsNameWhileTheSelectedRowsAreOfferedUnselected) {
+    const struct {
+        OfferFrom from;
+        std::vector<std::string> onList;
+        std::optional<int> selected;
+        bool addEnabled;
+    } cases[] = {
+        {OfferFrom::FirstSelectedRow, {}, 0, true},
+        {OfferFrom::FirstSelectedRow, {"notepad.exe"}, 0, false}, // already on the list
+        {OfferFrom::SelectedRows, {}, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.onList.size());
+        std::optional<int> selected;
+        bool addEnabled = !c.addEnabled;
+        std::vector<std::string> listAfterAdd;
+        auto dialog = OfferingDialog(
+            OfferOf({u"notepad.exe"}, c.from), ListOf(c.onList), path, [&](ScriptedScanDialog& d) {
+                selected = Selected(d, ScanKillDialog::kOffered);
+                addEnabled = Enabled(d, ScanKillDialog::kAdd);
+                if (addEnabled)
+                    Press(d, ScanKillDialog::kAdd);
+                listAfterAdd = ListBoxItems(d.Item(ScanKillDialog::kScanNames));
+                Press(d, IDCANCEL);
+            });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(addEnabled, c.addEnabled);
+        if (c.addEnabled) {
+            EXPECT_EQ(listAfterAdd, std::vector<std::string>{"notepad.exe"}) << "one press adds it";
+        }
+    }
+}
+
+TEST_F(ScanKillDialogTest, RowsPastTheTwentiethAreToldOverTheDialog) {
+    for (const int rows : {20, 21, 30}) {
+        SCOPED_TRACE(rows);
+        std::vector<std::u16string> names;
+        for (int i = 0; i < rows; ++i) {
+            std::string name = "p";
+            name += std::to_string(100 + i) + ".exe";
+            names.emplace_back(name.begin(), name.end());
+        }
+        std::vector<std::string> offered;
+        MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
+        auto dialog = OfferingDialog(OfferOf(names, OfferFrom::SelectedRows), ListOf({}), path,
+                                     [&](ScriptedScanDialog& d) {
+                                         offered = ListBoxItems(d.Item(ScanKillDialog::kOffered));
+                                         Press(d, IDCANCEL);
+                                     });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        ASSERT_EQ(offered.size(), 20u);
+        EXPECT_EQ(offered.back(), "p119.exe") << "the first twenty, top down";
+        const std::vector<std::string> told = answerer.Texts();
+        if (rows == 20) {
+            EXPECT_TRUE(told.empty());
+        } else {
+            EXPECT_EQ(told, std::vector<std::string>{kNamesLeftOutMessage});
+        }
     }
 }
 

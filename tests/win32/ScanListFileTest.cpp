@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class ScanListFileTest : public ::testing::Test {
@@ -40,6 +42,63 @@ TEST_F(ScanListFileTest, SavedListLoadsBackWithScanningActive) {
     EXPECT_EQ(loaded.names[1], "notepad.exe");
     EXPECT_EQ(loaded.frequency, 15);
     EXPECT_EQ(loaded.active, 1);
+}
+
+TEST_F(ScanListFileTest, ASaveThatFailsLeavesTheOldFileAsItWasAndNothingBeside) {
+    ScanList old;
+    old.SetNames({"calc.exe", "notepad.exe"});
+    const auto oldBytes = EncodeScanList(old);
+    const std::string oldFile(oldBytes.begin(), oldBytes.end());
+    ScanList fresh;
+    fresh.SetNames({"winemine.exe"});
+    const std::string beside = path + ".new";
+
+    // Each way holds its obstacle while the save runs.
+    const struct {
+        const char* what;
+        std::function<UniqueFile()> hold;
+    } obstacles[] = {
+        {"the file held open, sharing only its reading",
+         [&] {
+             return UniqueFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+         }},
+        {"the file read-only",
+         [&] {
+             SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+             return UniqueFile();
+         }},
+        {"a directory where the new file goes",
+         [&] {
+             CreateDirectoryA(beside.c_str(), nullptr);
+             return UniqueFile();
+         }},
+    };
+    for (const auto& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.what);
+        WriteFileBytes(path, oldFile);
+        std::vector<std::string> messages;
+        {
+            const UniqueFile held = obstacle.hold();
+            MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
+            EXPECT_FALSE(SaveScanList(path, fresh));
+            messages = boxes.Texts();
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind(path + ": ", 0), 0u) << messages[0];
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        EXPECT_EQ(ReadFileBytes(path), oldFile);
+        const DWORD besideAttributes = GetFileAttributesA(beside.c_str());
+        EXPECT_TRUE(besideAttributes == INVALID_FILE_ATTRIBUTES ||
+                    (besideAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            << "no half-written list left beside it";
+        RemoveDirectoryA(beside.c_str());
+    }
+    // With the way clear the same save goes through.
+    EXPECT_TRUE(SaveScanList(path, fresh));
+    const auto freshBytes = EncodeScanList(fresh);
+    EXPECT_EQ(ReadFileBytes(path), std::string(freshBytes.begin(), freshBytes.end()));
+    EXPECT_EQ(GetFileAttributesA(beside.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // Loads the file at path as the main window does, answering the boxes shown.

@@ -458,9 +458,7 @@ TEST(MainWindow, NoScanPassRunsWhileAManualKillWaitsForItsAnswer) {
     TestDirectory dir;
     // A program with a critical process's name: its kill asks first, in a dialog of its own.
     RunningProcess critical(dir.CopyFromBin("qw_closer.exe", "lsass.exe"));
-    RunningProcess listed(dir.Helper("closer"));
     critical.WaitForWindow();
-    listed.WaitForWindow();
     WriteScanList(dir, dir.HelperName("closer"));
 
     Program program(dir);
@@ -475,7 +473,10 @@ TEST(MainWindow, NoScanPassRunsWhileAManualKillWaitsForItsAnswer) {
     HWND warning = WaitForWindowWithChild(program.Id(), kCriticalHeading, 10000);
     ASSERT_NE(warning, nullptr);
 
-    // The first pass was due 15 seconds after the start; the question is still open.
+    // Listed only now, past the first pass: the next was due 15 seconds after it, and the
+    // question is still open.
+    RunningProcess listed(dir.Helper("closer"));
+    listed.WaitForWindow();
     EXPECT_FALSE(listed.WaitForExit(20000)) << "a scan pass ran inside the kill";
     EXPECT_TRUE(critical.IsRunning());
     PostMessageA(warning, WM_COMMAND, IDCANCEL, 0);
