@@ -183,6 +183,8 @@ class Layouter {
             else if (attribute == "align")
                 align = value;
         }
+        // The margins of the default widths take no more than the view has.
+        width = std::max(width, 0);
         int left = (width_ - width) / 2;
         if (align == "left")
             left = 0;

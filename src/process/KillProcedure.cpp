@@ -42,6 +42,9 @@ class TargetKiller {
         return ended;
     }
 
+    // Once for the whole target: every instance is spared.
+    void LogCriticalCancelled() { Log(killtext::kCriticalCancelled); }
+
   private:
     int WaitOrTerminate(ProcessOps::Handle process, bool privilegeUsed) {
         if (env_.ops.WaitForExit(process, ProcessOps::kCloseWaitMs)) {
@@ -102,8 +105,10 @@ int KillTargets(KillBatch& batch, const KillEnvironment& env, KillOptions option
         TargetKiller killer(target, env, options.confirm);
         const CriticalKind kind = CriticalKindOf(target.name);
         if (kind != CriticalKind::None &&
-            !env.questions.ConfirmCriticalKill(env.ops.Ansi(target.name), target.ids[0], kind))
+            !env.questions.ConfirmCriticalKill(env.ops.Ansi(target.name), target.ids[0], kind)) {
+            killer.LogCriticalCancelled();
             continue;
+        }
 
         for (int slot = 0; slot < KillTarget::kSlots; ++slot) {
             if (target.ids[static_cast<size_t>(slot)] != KillTarget::kEmpty)

@@ -59,6 +59,8 @@ inline constexpr char kOwnProcess[] = ": Not Killed: it is Quellwarden's own pro
 inline constexpr char kReusedId[] = ": Not Killed: its process id now belongs to another process";
 inline constexpr char kReusedIdOf[] = ": Not Killed: its process id now belongs to ";
 inline constexpr char kUnverified[] = ": Not Killed: the process cannot be identified  Reason: ";
+inline constexpr char kCriticalCancelled[] =
+    ": Not Killed: cancelled by User at the critical process warning";
 } // namespace killtext
 
 struct KillEnvironment {

@@ -8,6 +8,8 @@ namespace {
 
 const char* CauseText(DWORD error) {
     switch (error) {
+    case ERROR_SUCCESS: // a failure that gave no reason
+        return "Unknown Error !!!";
     case ERROR_FILE_NOT_FOUND:
         return "File Not Found";
     case ERROR_PATH_NOT_FOUND:
@@ -18,6 +20,17 @@ const char* CauseText(DWORD error) {
         return "Access Denied";
     case ERROR_INVALID_HANDLE:
         return "Invalid File";
+    case ERROR_CURRENT_DIRECTORY:
+        return "Unable to Remove Directory";
+    case ERROR_CANNOT_MAKE:
+        return "Directory Full";
+    case ERROR_SEEK:
+    case ERROR_NEGATIVE_SEEK:
+        return "Error Occurred on Seek";
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_CRC:
+        return "Hardware Error";
     case ERROR_SHARING_VIOLATION:
         return "Sharing Violation";
     case ERROR_LOCK_VIOLATION:

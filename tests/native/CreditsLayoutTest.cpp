@@ -192,6 +192,32 @@ TEST(CreditsLayout, Rules) {
     EXPECT_EQ(after.rules[0].rect.top, 12 + 2);
 }
 
+TEST(CreditsLayout, RulesInANarrowViewNeverTurnInsideOut) {
+    const struct {
+        const char* tag;
+        int width;
+        int left, right;
+    } cases[] = {
+        {"<hr>", 0, 0, 0},
+        {"<hr>", 1, 0, 0},
+        {"<hr>", 99, 49, 49},
+        {"<hr>", 100, 50, 50},
+        {"<hr>", 101, 50, 51},
+        {"<hr>", 1000, 50, 950},
+        {"<hr size='6'>", 5, 2, 2},
+        {"<hr size='6'>", 10, 5, 5},
+        {"<hr align='right' size='6'>", 5, 5, 5},
+    };
+    for (const auto& [tag, width, left, right] : cases) {
+        SCOPED_TRACE(std::string(tag) + " in " + std::to_string(width));
+        FakeMeasure measure;
+        const auto layout = LayOutCredits(tag, width, kTall, measure);
+        ASSERT_EQ(layout.rules.size(), 1u);
+        EXPECT_EQ(layout.rules[0].rect.left, left);
+        EXPECT_EQ(layout.rules[0].rect.right, right);
+    }
+}
+
 TEST(CreditsLayout, PicturesAreRunsAndOnlyResourceNumbersNameThem) {
     const auto layout = LayOut("<img src='#7' border='2' color='0,0,255'>x");
     ASSERT_EQ(layout.runs.size(), 2u);

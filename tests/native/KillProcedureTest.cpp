@@ -218,15 +218,24 @@ TEST_F(KillProcedureTest, OwnProcessIsNeverTouched) {
                                 "QUELLWARDEN.EXE: Not Killed: it is Quellwarden's own process"}));
 }
 
-TEST_F(KillProcedureTest, CriticalWarningCancelledWritesNothing) {
-    ops.processes[50] = {.image = u"svchost.exe"};
-    ops.running[u"svchost.exe"] = {50};
+TEST_F(KillProcedureTest, CriticalWarningCancelledSparesEveryInstanceAndSaysWhyOnce) {
+    ops.processes[50] = {.image = u"svchost.exe", .closesOnRequest = true};
+    ops.processes[51] = {.image = u"svchost.exe", .closesOnRequest = true};
+    ops.processes[52] = {.image = u"w.exe", .closesOnRequest = true};
+    ops.running[u"svchost.exe"] = {50, 51};
+    ops.running[u"w.exe"] = {52};
     batch.AddTarget(u"SvcHost.exe");
+    batch.AddTarget(u"w.exe");
     questions.criticalAnswer = false;
-    EXPECT_EQ(Kill({.confirm = true, .resolveByName = true}), 0);
+    EXPECT_EQ(Kill({.confirm = true, .resolveByName = true}), 1);
     EXPECT_EQ(questions.asked, (Lines{"critical SvcHost.exe 50 1"}));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(
+        log.lines,
+        (Lines{"SvcHost.exe: Not Killed: cancelled by User at the critical process warning",
+               "w.exe: Start Killing Process", "w.exe: Kill Process using WM_CLOSE Message"}));
     EXPECT_FALSE(ops.processes[50].closeRequested);
+    EXPECT_FALSE(ops.processes[51].closeRequested);
+    EXPECT_FALSE(ops.processes[52].alive) << "the next target is killed as usual";
 }
 
 TEST_F(KillProcedureTest, CriticalWarningOncePerTargetWithFirstIdThenEveryInstance) {

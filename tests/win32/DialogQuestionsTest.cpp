@@ -43,7 +43,7 @@ HWND DialogWithHeading(DWORD thread, int headingId, const std::string& heading) 
     return search.found;
 }
 
-TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndTheLogEmpty) {
+TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndLogsWhy) {
     TestDirectory dir;
     MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
     RunningProcess helper(dir.CopyFromBin("qw_closer.exe", "svchost.exe"));
@@ -81,7 +81,8 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndThe
                                std::to_string(helper.Id()) + " \r\n"),
               std::string::npos)
         << explanation;
-    EXPECT_EQ(log.lines, Lines{});
+    EXPECT_EQ(log.lines,
+              Lines{"svchost.exe: Not Killed: cancelled by User at the critical process warning"});
     Sleep(300);
     EXPECT_TRUE(helper.IsRunning());
 }

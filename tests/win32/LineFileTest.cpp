@@ -64,7 +64,15 @@ TEST_F(LineFileTest, CausesOfOtherErrors) {
         const char* cause;
     } cases[] = {
         {ERROR_TOO_MANY_OPEN_FILES, "Too Many Files Open"},
+        {ERROR_SUCCESS, "Unknown Error !!!"},
         {ERROR_INVALID_HANDLE, "Invalid File"},
+        {ERROR_CURRENT_DIRECTORY, "Unable to Remove Directory"},
+        {ERROR_CANNOT_MAKE, "Directory Full"},
+        {ERROR_SEEK, "Error Occurred on Seek"},
+        {ERROR_NEGATIVE_SEEK, "Error Occurred on Seek"},
+        {ERROR_READ_FAULT, "Hardware Error"},
+        {ERROR_WRITE_FAULT, "Hardware Error"},
+        {ERROR_CRC, "Hardware Error"},
         {ERROR_LOCK_VIOLATION, "Lock Violation"},
         {ERROR_DISK_FULL, "Disk Full"},
         {ERROR_HANDLE_EOF, "Unexpected End of File"},

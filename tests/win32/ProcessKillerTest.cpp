@@ -90,14 +90,16 @@ TEST_F(KillTest, ResolutionIgnoresCaseAndKeepsTwentyFiveInstances) {
     }
 }
 
-TEST_F(KillTest, CancelledCriticalQuestionLeavesTheTargetAndTheLogAlone) {
+TEST_F(KillTest, CancelledCriticalQuestionLeavesTheTargetAloneAndSaysWhy) {
     RunningProcess helper(dir.CopyFromBin("qw_closer.exe", "svchost.exe"));
     helper.WaitForWindow();
     questions.criticalAnswer = questions.forcedAnswer = false;
     EXPECT_EQ(KillByName("SVCHOST.exe"), 0);
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].substr(0, 9), "critical ");
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(
+        log.lines,
+        (Lines{"SVCHOST.exe: Not Killed: cancelled by User at the critical process warning"}));
     EXPECT_TRUE(helper.IsRunning());
 }
 

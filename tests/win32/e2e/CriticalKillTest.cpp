@@ -1,5 +1,6 @@
 // A real Quellwarden.exe told on its command line to kill the service hosts:
-// the warning comes first, and cancelling it leaves every host running.
+// the warning comes first, and cancelling it leaves every host running and
+// the log saying why.
 
 #include "ProgramDriver.h"
 
@@ -35,7 +36,7 @@ std::vector<DWORD> ServiceHosts() {
     return hosts;
 }
 
-TEST(CriticalKill, CancelledWarningLeavesTheServiceHostsRunningAndTheLogWithItsStartLine) {
+TEST(CriticalKill, CancelledWarningLeavesTheServiceHostsRunningAndLogsWhy) {
     TestDirectory dir;
     const std::vector<DWORD> hosts = ServiceHosts();
     ASSERT_FALSE(hosts.empty()) << "no service runs in a svchost.exe";
@@ -56,8 +57,15 @@ TEST(CriticalKill, CancelledWarningLeavesTheServiceHostsRunningAndTheLogWithItsS
     const std::vector<std::string> lines = SplitCrLf(ReadFileBytes(dir.File("Quellwarden.log")));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind(std::string(AppTitle) + " Event Logger Start at ", 0), 0u) << lines[0];
-    for (size_t i = 1; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], "") << "no kill step logged";
+    const std::string spared =
+        "  svchost.exe: Not Killed: cancelled by User at the critical process warning";
+    std::vector<std::string> steps;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (!lines[i].empty())
+            steps.push_back(lines[i]);
+    }
+    ASSERT_EQ(steps.size(), 1u) << "one line for the spared target, no kill step";
+    EXPECT_TRUE(steps[0].ends_with(spared)) << steps[0];
 }
 
 } // namespace
