@@ -33,7 +33,10 @@ class LinkEditTest : public ::testing::Test {
         SetWindowPos(dialog_.Handle(), HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE);
         SetWindowTextA(Edit(), text.c_str());
         ASSERT_TRUE(links.SubclassItem(dialog_.Handle(), kEdit));
-        links.SetOpener([this](const std::string& link) { opened.push_back(link); });
+        links.SetOpener([this](const std::string& link) {
+            opened.push_back(link);
+            return INT_PTR{42};
+        });
         UpdateWindow(dialog_.Handle());
         PumpPendingMessages();
     }
