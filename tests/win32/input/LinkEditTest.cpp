@@ -183,4 +183,17 @@ TEST_F(LinkEditTest, BelowTheLastLineIsNoLink) {
     EXPECT_EQ(opened, std::vector<std::string>{kWeb});
 }
 
+// A word that starts like an address but holds a quote is shown as a link, yet the link
+// rule keeps it from the shell.
+TEST_F(LinkEditTest, AWordTheLinkRuleRefusesIsNotOpened) {
+    DestroyWindow(dialog_.Handle());
+    const std::string quoted = "http://www.velmor.example/\"x";
+    Show("See " + quoted + "\r\nor " + kWeb);
+    ASSERT_EQ(links.Links().size(), 2u);
+    Click(Inside(quoted), Inside(quoted));
+    EXPECT_TRUE(opened.empty());
+    Click(Inside(kWeb), Inside(kWeb));
+    EXPECT_EQ(opened, std::vector<std::string>{kWeb});
+}
+
 } // namespace
