@@ -49,7 +49,8 @@ class MainDialog : public BanneredDialog {
     void UpdateKillButton();
     // With a name, the settings offer that one; without, the selected rows' names.
     void OpenScanSettings(const std::optional<std::string>& name);
-    // The name as Windows gives it, for the web look-ups, and as the scan list keeps it.
+    // The first selected row's name: as Windows gives it (for the web look-ups), and in the
+    // ANSI code page (as the scan list keeps it).
     std::optional<std::u16string> FirstSelectedWideName() const;
     std::optional<std::string> FirstSelectedName() const;
     // The process menu for the one selected row, at the cursor or at the row.

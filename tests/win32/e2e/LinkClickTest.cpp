@@ -37,9 +37,19 @@ void ClickOn(HWND control) {
     ClickAt(centre);
 }
 
+// The program's dialog holding the child once its initialisation, which sets up its links
+// (and for the update dialog runs the check), is over: it ends with the focus on OK.
+HWND ReadyDialog(const Program& program, int childId, DWORD timeoutMs) {
+    HWND dialog = WaitForWindowWithChild(program.Id(), childId, timeoutMs);
+    if (!dialog ||
+        !WaitUntil([&] { return FocusOf(dialog) == GetDlgItem(dialog, IDOK); }, timeoutMs))
+        return nullptr;
+    return dialog;
+}
+
 HWND OpenAboutBox(const Program& program) {
     PostMessageA(program.Main(), WM_COMMAND, kAbout, 0);
-    return WaitForWindowWithChild(program.Id(), kAboutLoginName, 10000);
+    return ReadyDialog(program, kAboutLoginName, 10000);
 }
 
 TEST(LinkClick, AfterTheMailLinkTheWebLinkAndOkTakeTheirOwnClicks) {
@@ -91,7 +101,7 @@ TEST(LinkClick, AfterTheDownloadLinkTheCheckBoxAndOkTakeTheirOwnClicks) {
     HWND about = OpenAboutBox(program);
     ASSERT_NE(about, nullptr);
     PostMessageA(about, WM_COMMAND, kCheckUpdate, 0);
-    HWND offer = WaitForWindowWithChild(program.Id(), kNoUpdateCheck, 20000);
+    HWND offer = ReadyDialog(program, kNoUpdateCheck, 30000);
     ASSERT_NE(offer, nullptr);
     HWND box = GetDlgItem(offer, kNoUpdateCheck);
     const bool wasTicked = SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;

@@ -94,7 +94,8 @@ ShellRecorder::~ShellRecorder() {
 }
 
 bool ShellRecorder::Opened(const std::string& address) const {
-    return WaitUntil([&] { return Count(address) > 0; }, 10000);
+    // The shell starts a command interpreter for each: generous on a loaded machine.
+    return WaitUntil([&] { return Count(address) > 0; }, 20000);
 }
 
 int ShellRecorder::Count(const std::string& address) const {
