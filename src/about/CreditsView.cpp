@@ -1,7 +1,6 @@
 #include "about/CreditsView.h"
 
 #include "about/CreditsScroll.h"
-#include "controls/LinkTargets.h"
 #include "controls/OpenHyperlink.h"
 #include "platform/WindowRect.h"
 
@@ -109,7 +108,7 @@ CreditsView::CreditsView()
     : background_(GetSysColor(COLOR_BTNFACE)),
       painter_(
           [](HDC dc, const RECT& rect, bool, COLORREF colour) { FillSolid(dc, rect, colour); }),
-      opener_([](const std::string& target) { OpenHyperlink(target, SW_SHOWNORMAL); }) {
+      opener_(SystemShell(SW_SHOWNORMAL)) {
 }
 
 CreditsView::~CreditsView() {
@@ -255,8 +254,7 @@ void CreditsView::Hover(Point point) {
 void CreditsView::Open(CreditsLink link) {
     hovered_ = {};
     InvalidateRect(Handle(), nullptr, FALSE);
-    if (IsOpenableTarget(link.href))
-        opener_(link.href);
+    OpenLink(link.href, opener_);
 }
 
 // The arrow keys step from link to link, shown in their hover look, and bring

@@ -7,6 +7,7 @@
 
 #include "about/CreditsLayout.h"
 #include "controls/LinkCursor.h"
+#include "controls/LinkTargets.h"
 #include "platform/Control.h"
 #include "platform/Gdi.h"
 
@@ -26,8 +27,8 @@ class CreditsView : public Control {
     // Paints the view's background: the client rectangle, whether the list
     // is being dragged, and the background colour.
     using BackgroundPainter = std::function<void(HDC, const RECT&, bool dragging, COLORREF)>;
-    // Given only web and mail addresses.
-    using Opener = std::function<void(const std::string& target)>;
+    // The shell a clicked link is handed to, through the link rule.
+    using Opener = LinkShell;
 
     CreditsView();
     ~CreditsView() override;

@@ -1,12 +1,13 @@
 #pragma once
-// The web addresses the process menu opens for a process name: a web search for the name
-// as it is, and the file-information page of its base name and extension.
+// The web addresses the process menu opens for a process name: a web search for the whole
+// name, and the file-information page of its base name and extension. The name goes in
+// percent-encoded as UTF-8 wherever it would otherwise change what the address says.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-std::string WebSearchAddress(std::string_view name);
+std::string WebSearchAddress(std::u16string_view name);
 
 // Nothing for a name without an extension.
-std::optional<std::string> FileInfoAddress(std::string_view name);
+std::optional<std::string> FileInfoAddress(std::u16string_view name);

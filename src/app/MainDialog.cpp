@@ -156,11 +156,11 @@ bool MainDialog::OnCommand(int id, int code, HWND control) {
         OpenScanSettings(OfferFrom::FirstSelectedRow);
         return true;
     case kMenuWebSearch:
-        if (const auto name = FirstSelectedName())
+        if (const auto name = FirstSelectedWideName())
             OpenHyperlink(WebSearchAddress(*name), SW_SHOW);
         return true;
     case kMenuFileInfo:
-        if (const auto name = FirstSelectedName()) {
+        if (const auto name = FirstSelectedWideName()) {
             if (const auto address = FileInfoAddress(*name))
                 OpenHyperlink(*address, SW_SHOW);
         }
@@ -248,11 +248,11 @@ void MainDialog::UpdateKillButton() {
     EnableKillButton(grid_->KillButtonShouldBeEnabled());
 }
 
-std::optional<std::string> MainDialog::FirstSelectedName() const {
+std::optional<std::u16string> MainDialog::FirstSelectedWideName() const {
     KillBatch batch;
     if (grid_->CollectSelection(batch) == 0)
         return std::nullopt;
-    return ToAnsi(batch.Targets()[0].name);
+    return batch.Targets()[0].name;
 }
 
 void MainDialog::OpenScanSettings(OfferFrom from) {

@@ -49,7 +49,8 @@ class MainDialog : public BanneredDialog {
     void RefreshList();
     void UpdateKillButton();
     void OpenScanSettings(OfferFrom from);
-    std::optional<std::string> FirstSelectedName() const;
+    // The first selected row's name as Windows gives it (for the web look-ups).
+    std::optional<std::u16string> FirstSelectedWideName() const;
     // The process menu for the one selected row, at the cursor or at the row.
     void OpenGridMenu(bool fromKeyboard);
     void ShowProcessMenu(POINT at);

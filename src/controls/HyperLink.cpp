@@ -1,7 +1,6 @@
 #include "controls/HyperLink.h"
 
 #include "controls/HyperlinkErrors.h"
-#include "controls/LinkTargets.h"
 #include "controls/OpenHyperlink.h"
 #include "platform/AppMessageBox.h"
 #include "platform/Dialog.h"
@@ -9,8 +8,7 @@
 
 #include <commctrl.h>
 
-HyperLink::HyperLink()
-    : opener_([](const std::string& target) { return OpenHyperlink(target, SW_SHOW); }) {
+HyperLink::HyperLink() : opener_(SystemShell(SW_SHOW)) {
 }
 
 bool HyperLink::Subclass(HWND label) {
@@ -93,18 +91,21 @@ void HyperLink::FitToText() {
 }
 
 void HyperLink::Open() {
+    // The mouse is given back first: the target's window takes the pointer's next moves,
+    // and a captured mouse would bring every later click of the dialog here.
+    if (GetCapture() == Handle())
+        ReleaseCapture();
     SetMouseOver(false);
-    // Anything but a web page or a mail form could start a program.
-    if (!IsOpenableTarget(target_))
+    const std::optional<INT_PTR> result = OpenLink(target_, opener_);
+    if (!result)
         return;
-    const INT_PTR result = opener_(target_);
-    if (result > 32) {
+    if (*result > 32) {
         visited_ = true;
         Redraw();
         return;
     }
     MessageBeep(MB_ICONEXCLAMATION);
-    AppMessageBox(HyperlinkErrorMessage(result), MB_OK | MB_ICONEXCLAMATION);
+    AppMessageBox(HyperlinkErrorMessage(*result), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void HyperLink::SetMouseOver(bool over) {
@@ -147,18 +148,19 @@ LRESULT HyperLink::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_MOUSEMOVE: {
         const LRESULT result = Default(message, wParam, lParam);
-        if (!mouseOver_) {
+        // Captured while the pointer is over the label, so that its leaving is heard; by
+        // where the pointer is, not by the hover look, which a click or the focus changes.
+        RECT client;
+        GetClientRect(Handle(), &client);
+        const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        const bool inside = PtInRect(&client, point) != FALSE;
+        const bool captured = GetCapture() == Handle();
+        if (inside) {
             SetMouseOver(true);
-            SetCapture(Handle());
-        } else {
-            RECT client;
-            GetClientRect(Handle(), &client);
-            const POINT point{static_cast<short>(LOWORD(lParam)),
-                              static_cast<short>(HIWORD(lParam))};
-            if (!PtInRect(&client, point)) {
-                SetMouseOver(false);
-                ReleaseCapture();
-            }
+            if (!captured)
+                SetCapture(Handle());
+        } else if (captured) {
+            ReleaseCapture(); // WM_CAPTURECHANGED clears the hover look
         }
         return result;
     }

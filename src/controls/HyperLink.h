@@ -5,10 +5,10 @@
 // only) and from then on the link shows in the visited colour.
 
 #include "controls/LinkCursor.h"
+#include "controls/LinkTargets.h"
 #include "platform/Control.h"
 #include "platform/Gdi.h"
 
-#include <functional>
 #include <string>
 
 class HyperLink : public Control {
@@ -17,9 +17,9 @@ class HyperLink : public Control {
     static constexpr COLORREF kVisitedColour = 0x008B1A55;
     static constexpr COLORREF kHoverColour = 0x000000FF;
 
-    // Opens an address the way the program's links do; the shell's result (above 32 is
-    // success). Replaceable for tests, which must not start a browser.
-    using Opener = std::function<INT_PTR(const std::string& target)>;
+    // The shell the link's target is handed to, through the link rule. Replaceable for
+    // tests, which must not start a browser.
+    using Opener = LinkShell;
 
     HyperLink();
 

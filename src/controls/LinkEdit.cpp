@@ -19,9 +19,7 @@ POINT PosFromChar(HWND edit, int index) {
 
 } // namespace
 
-LinkEdit::LinkEdit()
-    : hand_(LoadCursor(nullptr, IDC_HAND)),
-      opener_([](const std::string& link) { OpenHyperlink(link, SW_SHOW); }) {
+LinkEdit::LinkEdit() : hand_(LoadCursor(nullptr, IDC_HAND)), opener_(SystemShell(SW_SHOW)) {
 }
 
 LinkEdit::~LinkEdit() {
@@ -128,8 +126,8 @@ void LinkEdit::OnButtonUp(POINT point) {
     if (start != end)
         return; // the press selected text
     const std::string link = LinkAtPoint(point);
-    if (!link.empty() && link == pressed && opener_)
-        opener_(link);
+    if (!link.empty() && link == pressed)
+        OpenLink(link, opener_);
 }
 
 bool LinkEdit::OnReflected(UINT message, WPARAM, LPARAM, LRESULT&) {

@@ -5,10 +5,10 @@
 // selects nothing.
 
 #include "controls/LinkFinder.h"
+#include "controls/LinkTargets.h"
 #include "platform/Control.h"
 #include "platform/Gdi.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +20,8 @@ class LinkEdit : public Control {
     static constexpr UINT_PTR kTimerId = 26985;
     static constexpr UINT kTimerMs = 10;
 
-    // Given only words that start with "http://" or "mailto:".
-    using Opener = std::function<void(const std::string& link)>;
+    // The shell a clicked link is handed to, through the link rule.
+    using Opener = LinkShell;
 
     LinkEdit();
     ~LinkEdit() override;

@@ -34,3 +34,9 @@ bool IsWebAddress(std::string_view target) {
 bool IsOpenableTarget(std::string_view target) {
     return IsWebAddress(target) || HasScheme(target, "mailto:");
 }
+
+std::optional<intptr_t> OpenLink(const std::string& target, const LinkShell& shell) {
+    if (!IsOpenableTarget(target))
+        return std::nullopt;
+    return shell(target);
+}

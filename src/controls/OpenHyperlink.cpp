@@ -5,8 +5,6 @@
 
 #include <shellapi.h>
 
-#include <optional>
-
 namespace {
 
 std::optional<std::string> ClassesDefaultValue(const std::string& subKey) {
@@ -25,9 +23,7 @@ std::optional<std::string> ClassesDefaultValue(const std::string& subKey) {
     return std::string(value);
 }
 
-} // namespace
-
-INT_PTR OpenHyperlink(const std::string& target, int show) {
+INT_PTR ShellOpen(const std::string& target, int show) {
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, show));
     if (result > 32)
@@ -39,4 +35,14 @@ INT_PTR OpenHyperlink(const std::string& target, int show) {
     if (!command)
         return result;
     return WinExec(BrowserCommand(*command, target).c_str(), static_cast<UINT>(show));
+}
+
+} // namespace
+
+LinkShell SystemShell(int show) {
+    return [show](const std::string& target) { return ShellOpen(target, show); };
+}
+
+std::optional<INT_PTR> OpenHyperlink(const std::string& target, int show) {
+    return OpenLink(target, SystemShell(show));
 }

@@ -154,7 +154,10 @@ TEST_F(CreditsTest, AWiderDialogLaysTheListOutAgainForItsWidth) {
 
 TEST_F(CreditsTest, AClickOnALinkOpensItAndOnlyWebAndMailAddressesOpen) {
     std::vector<std::string> opened;
-    View().SetOpener([&](const std::string& target) { opened.push_back(target); });
+    View().SetOpener([&](const std::string& target) {
+        opened.push_back(target);
+        return INT_PTR{42};
+    });
     // The real credits, scrolled.
     PumpMessagesFor(700);
     const auto shown = std::find_if(View().Links().begin(), View().Links().end(), [&](auto& l) {
@@ -185,7 +188,10 @@ void PressKey(HWND dialog, WPARAM key) {
 
 TEST_F(CreditsTest, TheKeyboardStepsThroughTheLinksAndOpensTheOneShown) {
     std::vector<std::string> opened;
-    View().SetOpener([&](const std::string& target) { opened.push_back(target); });
+    View().SetOpener([&](const std::string& target) {
+        opened.push_back(target);
+        return INT_PTR{42};
+    });
     SetFocus(dialog.Item(IDOK));
     PressKey(dialog.Handle(), VK_TAB);
     ASSERT_EQ(GetFocus(), View().Handle());

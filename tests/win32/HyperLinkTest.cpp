@@ -53,8 +53,12 @@ TEST(HyperLink, FitsItsTextWhereItsStyleAlignsItAndOpensItsCaption) {
                     EXPECT_EQ(after.top, before.top);
                 }
                 EXPECT_TRUE(GetWindowLongPtrA(label, GWL_STYLE) & WS_TABSTOP);
+                // The pointer over the label takes the mouse; the click gives it back.
+                SendMessageA(label, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+                EXPECT_EQ(GetCapture(), label);
                 SendMessageA(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
                 SendMessageA(label, WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+                EXPECT_NE(GetCapture(), label) << "the opened link keeps the mouse";
             }
             PostMessageA(d.Handle(), WM_COMMAND, IDOK, 0);
         },

@@ -121,44 +121,6 @@ TEST(ProcessMenu, RightClickOnTwoSelectedRowsTellsOnceThatTheMenuIsForOneRow) {
 
 namespace {
 
-// Records what the shell is asked to open as a web address: for the test's time the
-// handler of http addresses (the prefix's, which knows no per-user classes) appends each
-// address to a file; the browser is put back afterwards.
-class ShellRecorder {
-  public:
-    explicit ShellRecorder(const TestDirectory& dir) : file_(dir.File("opened.txt")) {
-        HKEY key = nullptr;
-        RegCreateKeyExA(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", 0, nullptr, 0,
-                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr);
-        key_.Reset(key);
-        char browser[1024] = {};
-        DWORD size = sizeof browser - 1;
-        if (RegQueryValueExA(key_.Get(), nullptr, nullptr, nullptr,
-                             reinterpret_cast<BYTE*>(browser), &size) == ERROR_SUCCESS)
-            browser_ = browser;
-        Set("C:\\windows\\system32\\cmd.exe /c echo %1>>\"" + file_ + "\"");
-    }
-    ~ShellRecorder() { Set(browser_); }
-    // Waits for the address to be recorded.
-    bool Opened(const std::string& address) const {
-        return WaitUntil(
-            [&] { return ReadFileBytes(file_).find(address + "\r\n") != std::string::npos; },
-            10000);
-    }
-    std::string Recorded() const { return ReadFileBytes(file_); }
-
-  private:
-    void Set(const std::string& command) {
-        RegSetValueExA(key_.Get(), nullptr, 0, REG_SZ,
-                       reinterpret_cast<const BYTE*>(command.c_str()),
-                       static_cast<DWORD>(command.size() + 1));
-    }
-
-    std::string file_;
-    std::string browser_;
-    UniqueRegistryKey key_;
-};
-
 TEST_F(ProcessMenuTest, WebLookUpsHandTheirAddressesToTheShellAndKillProcessKills) {
     const std::string base = name.substr(0, name.size() - 4); // closer_<tag>
     ShellRecorder shell(dir);

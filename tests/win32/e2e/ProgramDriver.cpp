@@ -57,6 +57,56 @@ void DesktopProgram::Run(const std::function<void(HWND)>& script) {
     }).join();
 }
 
+namespace {
+
+void SetDefaultValue(HKEY key, const std::string& value) {
+    RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>(value.size() + 1));
+}
+
+// As the recorder writes an address: in brackets, so that no digit of it stands right
+// before the redirection (cmd would take "2>>" for the error stream's).
+std::string RecordedLine(const std::string& address) {
+    return "[" + address + "]\r\n";
+}
+
+} // namespace
+
+ShellRecorder::ShellRecorder(const TestDirectory& dir) : file_(dir.File("opened.txt")) {
+    for (const char* scheme : {"http", "mailto"}) {
+        HKEY opened = nullptr;
+        RegCreateKeyExA(HKEY_CLASSES_ROOT, (std::string(scheme) + "\\shell\\open\\command").c_str(),
+                        0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &opened, nullptr);
+        Handler handler{UniqueRegistryKey(opened), {}};
+        char command[1024] = {};
+        DWORD size = sizeof command - 1;
+        if (RegQueryValueExA(opened, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(command),
+                             &size) == ERROR_SUCCESS)
+            handler.command = command;
+        SetDefaultValue(opened, "C:\\windows\\system32\\cmd.exe /c echo [%1]>>\"" + file_ + "\"");
+        handlers_.push_back(std::move(handler));
+    }
+}
+
+ShellRecorder::~ShellRecorder() {
+    for (const Handler& handler : handlers_)
+        SetDefaultValue(handler.key.Get(), handler.command);
+}
+
+bool ShellRecorder::Opened(const std::string& address) const {
+    // The shell starts a command interpreter for each: generous on a loaded machine.
+    return WaitUntil([&] { return Count(address) > 0; }, 20000);
+}
+
+int ShellRecorder::Count(const std::string& address) const {
+    const std::string text = Recorded();
+    const std::string line = RecordedLine(address);
+    int count = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
+}
+
 void HoldForScreenshot() {
     if (const char* hold = std::getenv("QW_HOLD_MS"))
         Sleep(static_cast<DWORD>(std::atoi(hold)));

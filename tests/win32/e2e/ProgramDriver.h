@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Controls by which the program's windows are told apart.
 inline constexpr int kGrid = 1018;        // the main window's process grid
@@ -57,6 +58,30 @@ class DesktopProgram {
   private:
     std::string name_;
     RunningProcess explorer_;
+};
+
+// Records what the shell is asked to open as a web or mail address: for the recorder's
+// time the handlers of http and mailto addresses (the prefix's, which knows no per-user
+// classes) append each address to a file; the prefix's own are put back afterwards.
+class ShellRecorder {
+  public:
+    explicit ShellRecorder(const TestDirectory& dir);
+    ~ShellRecorder();
+    ShellRecorder(const ShellRecorder&) = delete;
+    ShellRecorder& operator=(const ShellRecorder&) = delete;
+    // Waits for the address to be recorded.
+    bool Opened(const std::string& address) const;
+    // How often the address has been recorded so far.
+    int Count(const std::string& address) const;
+    std::string Recorded() const { return ReadFileBytes(file_); }
+
+  private:
+    struct Handler {
+        UniqueRegistryKey key;
+        std::string command; // the prefix's own
+    };
+    std::string file_;
+    std::vector<Handler> handlers_;
 };
 
 // Keeps what is on the screen for QW_HOLD_MS milliseconds, if set, for a screenshot.

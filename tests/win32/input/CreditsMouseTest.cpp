@@ -36,7 +36,10 @@ class CreditsMouseTest : public ::testing::Test {
         // Short content: the link stays where it is.
         dialog.View().SetContent("<vspace size='20'><font size='30' style='b'><a "
                                  "href='https://www.winehq.org/' color='0,0,255'>Wine</a></font>");
-        dialog.View().SetOpener([this](const std::string& target) { opened.push_back(target); });
+        dialog.View().SetOpener([this](const std::string& target) {
+            opened.push_back(target);
+            return INT_PTR{42};
+        });
         UpdateWindow(dialog.Handle());
         ASSERT_EQ(dialog.View().Links().size(), 1u);
         link = dialog.View().Links()[0].rect;

@@ -33,7 +33,10 @@ class LinkEditTest : public ::testing::Test {
         SetWindowPos(dialog_.Handle(), HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE);
         SetWindowTextA(Edit(), text.c_str());
         ASSERT_TRUE(links.SubclassItem(dialog_.Handle(), kEdit));
-        links.SetOpener([this](const std::string& link) { opened.push_back(link); });
+        links.SetOpener([this](const std::string& link) {
+            opened.push_back(link);
+            return INT_PTR{42};
+        });
         UpdateWindow(dialog_.Handle());
         PumpPendingMessages();
     }
@@ -175,6 +178,19 @@ TEST_F(LinkEditTest, BelowTheLastLineIsNoLink) {
     MoveTo(below);
     EXPECT_NE(GetCursor(), LoadCursor(nullptr, IDC_HAND));
     Click(below, below);
+    EXPECT_TRUE(opened.empty());
+    Click(Inside(kWeb), Inside(kWeb));
+    EXPECT_EQ(opened, std::vector<std::string>{kWeb});
+}
+
+// A word that starts like an address but holds a quote is shown as a link, yet the link
+// rule keeps it from the shell.
+TEST_F(LinkEditTest, AWordTheLinkRuleRefusesIsNotOpened) {
+    DestroyWindow(dialog_.Handle());
+    const std::string quoted = "http://www.velmor.example/\"x";
+    Show("See " + quoted + "\r\nor " + kWeb);
+    ASSERT_EQ(links.Links().size(), 2u);
+    Click(Inside(quoted), Inside(quoted));
     EXPECT_TRUE(opened.empty());
     Click(Inside(kWeb), Inside(kWeb));
     EXPECT_EQ(opened, std::vector<std::string>{kWeb});

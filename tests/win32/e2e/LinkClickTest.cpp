@@ -1,0 +1,124 @@
+// The links of a real Quellwarden.exe under the real mouse: a clicked link opens its
+// target once and gives the mouse back, so that the next clicks reach the dialog's
+// other controls.
+
+#include "ProgramDriver.h"
+#include "VersionServer.h"
+
+#include "app/ParametersKey.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr int kAbout = 1002;
+constexpr int kAboutMail = 1010;
+constexpr int kAboutWebSite = 1008;
+constexpr int kAboutLoginName = 1014; // of the about box alone
+constexpr int kCheckUpdate = 1098;
+constexpr int kUpdateLink = 1166;
+constexpr int kNoUpdateCheck = 2396;
+
+constexpr char kMail[] = "mailto:quellwarden@velmor.example?Subject=Quellwarden 2.2";
+constexpr char kWebSite[] = "http://www.velmor.example";
+constexpr char kDownload[] = "http://www.velmor.example/download.php";
+
+// A real click on the centre of a control once no other window covers its dialog there
+// (the shell's window of the last open may still be going). The point may be the
+// dialog's frame around the control, which lets the click through.
+void ClickOn(HWND control) {
+    const POINT centre = CentreOf(WindowRect(control));
+    HWND dialog = GetAncestor(control, GA_ROOT);
+    EXPECT_TRUE(
+        WaitUntil([&] { return GetAncestor(WindowFromPoint(centre), GA_ROOT) == dialog; }, 10000))
+        << "something covers control " << GetDlgCtrlID(control);
+    ClickAt(centre);
+}
+
+// The program's dialog holding the child once its initialisation, which sets up its links
+// (and for the update dialog runs the check), is over: it ends with the focus on OK.
+HWND ReadyDialog(const Program& program, int childId, DWORD timeoutMs) {
+    HWND dialog = WaitForWindowWithChild(program.Id(), childId, timeoutMs);
+    if (!dialog ||
+        !WaitUntil([&] { return FocusOf(dialog) == GetDlgItem(dialog, IDOK); }, timeoutMs))
+        return nullptr;
+    return dialog;
+}
+
+HWND OpenAboutBox(const Program& program) {
+    PostMessageA(program.Main(), WM_COMMAND, kAbout, 0);
+    return ReadyDialog(program, kAboutLoginName, 10000);
+}
+
+TEST(LinkClick, AfterTheMailLinkTheWebLinkAndOkTakeTheirOwnClicks) {
+    TestDirectory dir;
+    ShellRecorder shell(dir);
+    Program program(dir);
+    HWND about = OpenAboutBox(program);
+    ASSERT_NE(about, nullptr);
+
+    ClickOn(GetDlgItem(about, kAboutMail));
+    ASSERT_TRUE(shell.Opened(kMail)) << shell.Recorded();
+    ClickOn(GetDlgItem(about, kAboutWebSite));
+    ASSERT_TRUE(shell.Opened(kWebSite)) << shell.Recorded();
+    ClickOn(GetDlgItem(about, IDOK));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 10000)) << "&Ok closes the box";
+    EXPECT_EQ(shell.Count(kMail), 1) << shell.Recorded();
+    EXPECT_EQ(shell.Count(kWebSite), 1) << shell.Recorded();
+}
+
+// The stored switch, put back as it was when the test ends.
+class SwitchKeeper {
+  public:
+    SwitchKeeper()
+        : kept_(ReadDword(HKEY_CURRENT_USER, ParametersKey, "NoUpdateCheck", value_) ==
+                ERROR_SUCCESS) {}
+    ~SwitchKeeper() {
+        if (kept_)
+            WriteDword(HKEY_CURRENT_USER, ParametersKey, "NoUpdateCheck", REG_DWORD, value_);
+    }
+    static std::optional<DWORD> Stored() {
+        DWORD value = 0;
+        if (ReadDword(HKEY_CURRENT_USER, ParametersKey, "NoUpdateCheck", value) != ERROR_SUCCESS)
+            return std::nullopt;
+        return value;
+    }
+
+  private:
+    DWORD value_ = 0;
+    bool kept_;
+};
+
+TEST(LinkClick, AfterTheDownloadLinkTheCheckBoxAndOkTakeTheirOwnClicks) {
+    TestDirectory dir;
+    SwitchKeeper keeper;
+    VersionServer server(dir, std::string("3|1|0|") + kDownload + "\r\n");
+    ASSERT_TRUE(server.Running());
+    ShellRecorder shell(dir);
+    Program program(dir);
+    HWND about = OpenAboutBox(program);
+    ASSERT_NE(about, nullptr);
+    PostMessageA(about, WM_COMMAND, kCheckUpdate, 0);
+    HWND offer = ReadyDialog(program, kNoUpdateCheck, 30000);
+    ASSERT_NE(offer, nullptr);
+    HWND box = GetDlgItem(offer, kNoUpdateCheck);
+    const bool wasTicked = SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+
+    ClickOn(GetDlgItem(offer, kUpdateLink));
+    ASSERT_TRUE(shell.Opened(kDownload)) << shell.Recorded();
+    ClickOn(box);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return (SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != wasTicked; }, 10000))
+        << "the click reached the check box";
+    ClickOn(GetDlgItem(offer, IDOK));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(offer); }, 10000)) << "OK closes the dialog";
+    EXPECT_EQ(shell.Count(kDownload), 1) << shell.Recorded();
+    // OK kept the switch as the box showed it.
+    EXPECT_TRUE(
+        WaitUntil([&] { return SwitchKeeper::Stored() == DWORD{wasTicked ? 0u : 1u}; }, 5000));
+    PostMessageA(about, WM_COMMAND, IDOK, 0);
+}
+
+} // namespace
