@@ -5,6 +5,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/WindowRect.h"
 #include "res/ResourceIds.h"
+#include "res/Version.h"
 #include "update/UpdateDialog.h"
 
 #include <winsock2.h>
@@ -63,7 +64,7 @@ BOOL AboutDialog::OnInitDialog() {
     AttachBanner();
     ApplyDialogBackground();
     HideGripper();
-    SetDlgItemTextA(Handle(), kProductLine, "Quellwarden 3.0");
+    SetDlgItemTextA(Handle(), kProductLine, QW_PRODUCT_LINE);
     for (int label : {kProductLine, kLoginName, kComputerName, kAddress})
         AddTransparentLabel(label);
     for (int label : kTemplateTexts)

@@ -52,13 +52,17 @@ std::string Picture(int id) {
     return std::string("<img src='#").append(std::to_string(id)).append("'>");
 }
 
+// The thanks above the list, one string a line.
+const char* const kIntroduction[] = {"Quellwarden is built, tested and drawn with",
+                                     "the work of these people and projects. Thank you."};
+
 } // namespace
 
 std::string AcknowledgementMarkup() {
     std::string markup = Picture(kCreditsHeadPicture) + "<br><br>";
-    markup += "<font size='14' style='i'>Quellwarden is built, tested and drawn with</font><br>";
-    markup += "<font size='14' style='i'>the work of these people and projects. Thank you.</font>";
-    markup += "<br><br>";
+    for (const char* line : kIntroduction)
+        markup += std::string("<font size='14' style='i'>") + line + "</font><br>";
+    markup += "<br>";
     for (const Entry& entry : kEntries) {
         markup += TitleLine(entry) + "<br><br>";
         for (const char* address : entry.links)
@@ -67,4 +71,21 @@ std::string AcknowledgementMarkup() {
     }
     markup += "<hr><br>" + Picture(kCreditsFootPicture) + "<br>";
     return markup + "<br>";
+}
+
+std::string AcknowledgementText() {
+    std::string text;
+    for (const char* line : kIntroduction)
+        text += std::string(line) + "\n";
+    text += "\n";
+    for (const Entry& entry : kEntries) {
+        text += entry.work;
+        if (*entry.author)
+            text += std::string(" by ") + entry.author;
+        text += "\n";
+        for (const char* address : entry.links)
+            text += std::string("  ") + address + "\n";
+        text += "\n";
+    }
+    return text;
 }

@@ -9,3 +9,6 @@ constexpr int kCreditsHeadPicture = 250;
 constexpr int kCreditsFootPicture = 251;
 
 std::string AcknowledgementMarkup();
+// The same list as plain text with "\n" line ends, for the release's
+// acknowledgements file.
+std::string AcknowledgementText();

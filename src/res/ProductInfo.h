@@ -2,18 +2,20 @@
 // The product's own constants: its names, its web addresses and its registry
 // key. Logic only, so that every layer may use them.
 
+#include "res/Version.h"
+
 #include <cstddef>
 
 // The application's title line: the log's start-line title and the scan list
 // file's signature, which stores it behind a one-byte length, so its length is
 // part of that file format.
-inline constexpr char AppTitle[] = "Quellwarden 3.0 (c) 2003-26 Velmor";
+inline constexpr char AppTitle[] = QW_PRODUCT_LINE " (c) 2003-26 Velmor";
 inline constexpr size_t kAppTitleLength = sizeof AppTitle - 1;
 static_assert(kAppTitleLength == 34, "the title line is stored with its length of 34");
 
 // What every window's banner shows unless told otherwise: the product's title, the maker's
 // web address as caption line, the application icon beside them and the caption faces.
-constexpr const char* kBannerTitle = "Quellwarden 3.0";
+constexpr const char* kBannerTitle = QW_PRODUCT_LINE;
 constexpr const char* kMakerAddress = "http://www.velmor.example";
 // Icon placement: at the strip's start (1), centred across it (4).
 constexpr int kBannerIconPlacement = 5;

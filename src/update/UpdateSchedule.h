@@ -2,10 +2,13 @@
 // When the update check runs: the three registry values it keeps and the
 // 28 days between automatic checks.
 
+#include "res/Version.h"
+
 #include <cstdint>
 #include <optional>
 
-inline constexpr uint32_t kCurrentVersionValue = 30; // this version, times ten
+// This version, major times ten plus minor.
+inline constexpr uint32_t kCurrentVersionValue = QW_VERSION_MAJOR * 10 + QW_VERSION_MINOR;
 inline constexpr int64_t kCheckIntervalSeconds = 2'419'200;
 
 // The stored values; nothing for a value that could not be read.
