@@ -306,15 +306,22 @@ TEST_F(ProcessGridTest, RefreshAfterProcessesStartAndEndShowsTheSystemsProcesses
         }
     }
     // A row listed in neither pass belongs to a process that lived only
-    // between them (its id is in neither), or to one that was starting and
-    // had no name yet.
-    std::set<std::string> ids;
-    for (const std::set<Listed>* pass : {&before, &listedAfter})
-        for (const Listed& listed : *pass)
-            ids.insert(listed.first);
+    // between them, or to one that was starting and had no name yet. Its id
+    // may still be in a pass under another name (Wine hands ended ids out
+    // again at once), but not in both passes under one name: that process
+    // lived across the refresh, and the grid would show it wrongly.
+    std::map<std::string, std::string> namedBefore;
+    for (const Listed& listed : before)
+        namedBefore[listed.first] = listed.second;
+    std::set<std::string> livedAcross;
+    for (const Listed& listed : listedAfter) {
+        const auto was = namedBefore.find(listed.first);
+        if (was != namedBefore.end() && was->second == listed.second)
+            livedAcross.insert(listed.first);
+    }
     for (const Listed& row : inGrid) {
         if (!before.count(row) && !listedAfter.count(row) && !row.second.empty()) {
-            EXPECT_FALSE(ids.count(row.first)) << row.first << " " << row.second;
+            EXPECT_FALSE(livedAcross.count(row.first)) << row.first << " " << row.second;
         }
     }
     EXPECT_LT(window.RowOf(endedId), 0);
