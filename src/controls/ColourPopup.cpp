@@ -229,6 +229,9 @@ void ColourPopup::Paint(HDC dc) const {
     RECT client{};
     GetClientRect(Handle(), &client);
     FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
+    // The raised frame in the margin shows where the popup ends: without it the face of
+    // a control under its edge reads as a part of the popup.
+    DrawEdge(dc, &client, EDGE_RAISED, BF_RECT);
     HPALETTE palette = palette_.Get();
     HPALETTE previousPalette = palette ? SelectPalette(dc, palette, FALSE) : nullptr;
     if (palette)
