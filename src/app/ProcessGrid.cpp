@@ -315,6 +315,8 @@ void ProcessGrid::SetTextColour(COLORREF colour) {
 }
 
 void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
+    // Drawn once, when the columns are sized for the new font.
+    list_.SetRedraw(false);
     LOGFONTA font = FontOf(list_);
     font.lfWeight = fontWeight;
     font.lfHeight = baseFontHeight_ * fontScale / 10;
@@ -327,6 +329,7 @@ void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
     for (auto& [key, row] : rows_)
         row.widths = meter.Widths(row.cells);
     SizeColumns();
+    list_.SetRedraw(true);
 }
 
 void ProcessGrid::SizeColumns() {
