@@ -184,11 +184,22 @@ TEST(ColourPicker, ArrowsAndEnterChooseAColourAndTellTheParent) {
     EXPECT_EQ(after, chosen);
 }
 
+// A key as the dialog's message loop carries it: to the window with the focus, through the
+// dialog manager, which keeps the arrows, Enter and Escape unless the window wants them.
+void KeyToTheFocus(HWND dialog, WPARAM key) {
+    MSG msg{GetFocus(), WM_KEYDOWN, key, 0, 0, {}};
+    if (!IsDialogMessageA(dialog, &msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
 // The popup takes no activation, as a drop-down list: the dialog stays active, the picker
-// keeps the focus, and the keys pressed reach the popup through it.
-TEST(ColourPicker, RealKeysReachThePopupThroughThePickerWhichKeepsTheFocus) {
+// keeps the focus, and the keys typed reach the popup through it.
+TEST(ColourPicker, TheKeysOfTheFocusReachThePopupThroughThePickerWhichKeepsIt) {
     std::vector<Heard> heard;
-    bool opened = false, pickerFocused = false, dialogActive = false, chosen = false;
+    bool opened = false, pickerFocused = false, dialogActive = false, closed = false;
+    int selection = kSelectNone;
     RunPicker(
         [&](PickerDialog& d) {
             SetForegroundWindow(d.Handle());
@@ -198,16 +209,18 @@ TEST(ColourPicker, RealKeysReachThePopupThroughThePickerWhichKeepsTheFocus) {
                 return;
             pickerFocused = GetFocus() == d.picker.Handle();
             dialogActive = GetActiveWindow() == d.Handle();
-            PressKeys({VK_RIGHT, VK_DOWN}); // 6, then 14
-            PumpMessagesUntil([&] { return d.picker.Popup().Selection() == 14; }, 10000);
-            PressKey(VK_RETURN);
-            chosen = PumpMessagesUntil([&] { return !d.picker.IsPopupOpen(); }, 10000);
+            KeyToTheFocus(d.Handle(), VK_RIGHT); // 6
+            KeyToTheFocus(d.Handle(), VK_DOWN);  // 14
+            selection = d.picker.Popup().Selection();
+            KeyToTheFocus(d.Handle(), VK_RETURN);
+            closed = !d.picker.IsPopupOpen();
         },
         &heard);
     ASSERT_TRUE(opened);
     EXPECT_TRUE(pickerFocused);
     EXPECT_TRUE(dialogActive);
-    ASSERT_TRUE(chosen);
+    EXPECT_EQ(selection, 14);
+    EXPECT_TRUE(closed) << "Enter chose, rather than pressing the dialog's default button";
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), (Heard{kMade, kPickerColours[14].colour, kPicker}));
 }
