@@ -315,6 +315,8 @@ void ProcessGrid::SetTextColour(COLORREF colour) {
 }
 
 void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
+    // Drawn once, when the columns are sized for the new font.
+    list_.SetRedraw(false);
     LOGFONTA font = FontOf(list_);
     font.lfWeight = fontWeight;
     font.lfHeight = baseFontHeight_ * fontScale / 10;
@@ -322,11 +324,12 @@ void ProcessGrid::SetFontMetrics(int fontWeight, int fontScale) {
     list_.SetFont(static_cast<HFONT>(replacement.Get()));
     // The previous font goes only now that the grid no longer uses it.
     gridFont_ = std::move(replacement);
+    // Every cell is as wide as the new font makes it, and so is every column.
     const TextMeter meter(list_);
     for (auto& [key, row] : rows_)
         row.widths = meter.Widths(row.cells);
-    for (int i = 0; i < kColumns; ++i)
-        WidenToTitle(i);
+    SizeColumns();
+    list_.SetRedraw(true);
 }
 
 void ProcessGrid::SizeColumns() {
@@ -343,10 +346,13 @@ void ProcessGrid::SizeColumn(int column) {
     // As wide as its widest cell and its title; the last one also fills what
     // the others leave.
     int width = 0;
+    for (const auto& [key, row] : rows_)
+        width = std::max(width, row.widths[static_cast<size_t>(column)]);
+    width += kCellMargin;
     if (column == kColumns - 1) {
         RECT client{};
         GetClientRect(list_.Window(), &client);
-        width = client.right;
+        int fill = client.right;
         // While redrawing is off the grid has not yet shown or hidden its vertical
         // scroll bar for the rows it now holds: a column filling the width of
         // before would then run past the edge (and bring a horizontal scroll
@@ -354,13 +360,10 @@ void ProcessGrid::SizeColumn(int column) {
         const bool barShown = (GetWindowLongA(list_.Window(), GWL_STYLE) & WS_VSCROLL) != 0;
         const bool barNeeded = list_.Count() > list_.RowsPerPage();
         if (barNeeded != barShown)
-            width += (barShown ? 1 : -1) * GetSystemMetrics(SM_CXVSCROLL);
+            fill += (barShown ? 1 : -1) * GetSystemMetrics(SM_CXVSCROLL);
         for (int left = 0; left < column; ++left)
-            width -= list_.ColumnWidth(left);
-    } else {
-        for (const auto& [key, row] : rows_)
-            width = std::max(width, row.widths[static_cast<size_t>(column)]);
-        width += kCellMargin;
+            fill -= list_.ColumnWidth(left);
+        width = std::max(width, fill);
     }
     list_.SetColumnWidth(column, width);
     WidenToTitle(column);

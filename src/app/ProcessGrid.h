@@ -60,7 +60,8 @@ class ProcessGrid : public Control {
     int CollectSelection(KillBatch& batch) const;
 
     void SetTextColour(COLORREF colour);
-    // Rebuilds the font from the initial font's height.
+    // Rebuilds the font from the initial font's height, measures every cell in it and
+    // sizes the columns anew.
     void SetFontMetrics(int fontWeight, int fontScale);
 
     static constexpr int kColumns = 6;

@@ -20,7 +20,34 @@ uint32_t IndexOfValue(const std::array<int32_t, N>& table, Setting setting, int3
 
 uint32_t SanitisedValue(Setting setting, uint32_t stored) {
     const SettingInfo& info = InfoOf(setting);
-    return (info.validCount == 0 || stored < info.validCount) ? stored : info.defaultValue;
+    bool meaningful = true;
+    switch (info.range) {
+    case ValueRange::Any:
+        break;
+    case ValueRange::Index:
+        meaningful = stored < info.count;
+        break;
+    case ValueRange::ColourRef:
+        meaningful = (stored >> 24) == 0 || stored == kAutomaticColour;
+        break;
+    }
+    return meaningful ? stored : info.defaultValue;
+}
+
+AppearanceValues StoredAppearance(const AppearanceSettings& settings) {
+    return {settings.bannerTitleColour, settings.bannerSubTitleColour, settings.gridTextColour,
+            settings.bannerTextureNdx,  settings.gridTextureNdx,       settings.fontWeightIndex,
+            settings.fontSizeIndex};
+}
+
+AppearanceSettings AppearanceOfStored(const AppearanceValues& stored) {
+    const auto value = [&](Setting setting) {
+        return SanitisedValue(setting, stored[static_cast<size_t>(setting)]);
+    };
+    return {value(Setting::BannerTitleColour), value(Setting::BannerSubTitleColour),
+            value(Setting::GridTextColour),    value(Setting::BannerTextureNdx),
+            value(Setting::GridTextureNdx),    value(Setting::GridTextFontWeight),
+            value(Setting::GridTextFontSize)};
 }
 
 int32_t FontWeightOfIndex(uint32_t index) {

@@ -32,6 +32,8 @@ bool ColourPickerButton::OnReflected(UINT message, WPARAM wParam, LPARAM lParam,
 void ColourPickerButton::OpenPopup() {
     if (popup_.IsOpen())
         return;
+    // The popup's keys come through the picker.
+    SetFocus(Handle());
     SetCheck(true);
     if (popup_.Open(Handle(), colour_, automaticText_, customText_))
         Notify(kColourDroppedDown, colour_);
@@ -45,6 +47,21 @@ LRESULT ColourPickerButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case kOpenColourPopup:
         OpenPopup();
         return 0;
+    case WM_GETDLGCODE:
+        // While the popup is open, the arrows, Enter and Escape are its own.
+        if (popup_.IsOpen())
+            return DLGC_WANTALLKEYS;
+        break;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+        if (popup_.IsOpen())
+            return SendMessageA(popup_.Handle(), message, wParam, lParam);
+        break;
+    case WM_KILLFOCUS:
+        if (popup_.IsOpen())
+            popup_.Cancel();
+        break;
     case kPopupSelectionChanged:
         // The colour itself changes only with a choice.
         Notify(kColourSelectionChanged, colour);
@@ -57,8 +74,9 @@ LRESULT ColourPickerButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         Notify(message == kPopupChoiceMade ? kColourChoiceMade : kColourChoiceCancelled, colour);
         return 0;
     default:
-        return ShadeButton::OnMessage(message, wParam, lParam);
+        break;
     }
+    return ShadeButton::OnMessage(message, wParam, lParam);
 }
 
 void ColourPickerButton::DrawItem(HDC dc, const ItemState& state) {

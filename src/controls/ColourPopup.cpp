@@ -80,7 +80,7 @@ bool ColourPopup::Open(HWND picker, COLORREF colour, const std::string& automati
     const RECT& screen = monitor.rcMonitor;
     const Point at = PlaceColourPopup(FromRECT(pickerRect), layout_.window, FromRECT(screen));
     // The owner of a popup is the picker's top-level window.
-    if (!Create(PopupClass(), "", WS_POPUP | WS_VISIBLE,
+    if (!Create(PopupClass(), "", WS_POPUP,
                 {at.x, at.y, at.x + layout_.window.cx, at.y + layout_.window.cy}, picker, 0))
         return false;
 
@@ -89,7 +89,11 @@ bool ColourPopup::Open(HWND picker, COLORREF colour, const std::string& automati
     selection_ = index >= 0                                             ? index
                  : colour == kAutomaticColour && !automaticText.empty() ? kSelectAutomatic
                                                                         : kSelectNone;
-    SetFocus(Handle());
+    // Shown without taking the activation, as a drop-down list is: the picker keeps the
+    // focus and hands over the keys. (Under Wine a window once active belongs to the
+    // window manager, and hiding it waits for the manager's answer, two seconds without one.)
+    SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     SetCapture(Handle());
     return true;
 }
@@ -213,11 +217,8 @@ LRESULT ColourPopup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // Another window took the mouse (a menu, a system dialog): nothing was chosen.
         End(false);
         return 0;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE)
-            break;
-        End(false);
-        return 0;
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
     default:
         break;
     }
@@ -228,6 +229,9 @@ void ColourPopup::Paint(HDC dc) const {
     RECT client{};
     GetClientRect(Handle(), &client);
     FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
+    // The raised frame in the margin shows where the popup ends: without it the face of
+    // a control under its edge reads as a part of the popup.
+    DrawEdge(dc, &client, EDGE_RAISED, BF_RECT);
     HPALETTE palette = palette_.Get();
     HPALETTE previousPalette = palette ? SelectPalette(dc, palette, FALSE) : nullptr;
     if (palette)

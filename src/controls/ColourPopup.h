@@ -1,8 +1,9 @@
 #pragma once
 // The colour picker's drop-down: the 40 named colours in a grid, "Automatic" above it and
 // "More Colours..." below it, which opens the system colour dialog. It holds the mouse
-// while it is open; the mouse or the arrow keys select, a click or Enter chooses, Escape
-// or a click outside cancels. The outcome goes to the picker as a message, then the popup
+// while it is open and takes its keys from the picker, which keeps the focus; the mouse or
+// the arrow keys select, a click or Enter chooses, Escape, a click outside or the picker
+// losing the focus cancels. The outcome goes to the picker as a message, then the popup
 // closes itself.
 
 #include "controls/ColourPopupLayout.h"
@@ -19,6 +20,8 @@ class ColourPopup : public Control {
     bool Open(HWND picker, COLORREF colour, const std::string& automaticText,
               const std::string& customText);
     bool IsOpen() const { return Handle() != nullptr; }
+    // Closes without a choice, as Escape does.
+    void Cancel() { End(false); }
     int Selection() const { return selection_; }
     const ColourPopupLayout& Layout() const { return layout_; }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,10 +52,36 @@ TEST(Settings, ValuesOutsideTheirRangeFallBackToTheDefault) {
         {Setting::BannerTitleColour, 0x01000005, 0x008B0000}, // a palette entry
         {Setting::BannerSubTitleColour, 0x80000000, 0},
         {Setting::NoUpdateCheck, 7, 7},
+        {Setting::GridTextColour, 0xFF000000, 0xFF000000}, // "Automatic"
+        {Setting::BannerTitleColour, 0xFF000001, 0x008B0000},
+        {Setting::BannerSubTitleColour, 0xFE000000, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SanitisedValue(c.setting, c.stored), c.expected)
             << InfoOf(c.setting).name << " " << c.stored;
+}
+
+// Whatever the options dialog can hand back is read back as it was stored: every named
+// colour, "Automatic", any colour of the system's dialog, each table's first and last row.
+TEST(Settings, EveryValueTheProgramStoresIsReadBackUnchanged) {
+    std::vector<uint32_t> colours = {kAutomaticColour, 0x00FFFFFF, 0x00123456};
+    for (const NamedColour& named : kPickerColours)
+        colours.push_back(named.colour);
+    const AppearanceSettings defaults = AppearanceOfStored(
+        {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
+    EXPECT_EQ(defaults, (AppearanceSettings{0x008B0000, 0, 0, 2, 10, 1, 1}));
+    for (const uint32_t colour : colours) {
+        const AppearanceSettings cases[] = {
+            {colour, 0, 0, 0, 0, 0, 0},
+            {0, colour, 0, kTextureCount - 1, 0, kFontWeights.size() - 1, 0},
+            {0x008B0000, 0x00FF00FF, colour, 2, kTextureCount - 1, 1, kFontScales.size() - 1},
+            {colour, colour, colour, 20, 20, 4, 3},
+        };
+        for (const AppearanceSettings& settings : cases)
+            EXPECT_EQ(AppearanceOfStored(StoredAppearance(settings)), settings) << colour;
+    }
+    // In the order the values are stored.
+    EXPECT_EQ(StoredAppearance({1, 2, 3, 4, 5, 6, 7}), (AppearanceValues{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(Settings, FontIndicesBothWays) {

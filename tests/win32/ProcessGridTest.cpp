@@ -440,6 +440,31 @@ void ExpectColumnsFillTheWidth(const GridWindow& window) {
     EXPECT_EQ(total, client.right);
 }
 
+TEST_F(ProcessGridTest, AfterAFontChangeEveryColumnStillHoldsItsWidestCell) {
+    ProcessSnapshot rows = {Entry(u"Quellwarden.exe", 4), Entry(u"a.exe", 2147483647)};
+    rows[0].path = u"C:\\Program Files\\Quellwarden\\Quellwarden.exe";
+    rows[0].handleCount = 123456;
+    rows[1].threadCount = 4000000000u;
+    grid.Show(rows);
+    // Larger and bolder, then back to the smallest, then between.
+    for (const auto& [weight, scale] : {std::pair{800, 18}, {200, 10}, {600, 15}}) {
+        SCOPED_TRACE(std::to_string(weight) + " " + std::to_string(scale));
+        grid.SetFontMetrics(weight, scale);
+        for (int column = 1; column < ProcessGrid::kColumns; ++column) {
+            int widest = 0;
+            for (int row = 0; row < window.Rows(); ++row) {
+                const std::string cell = window.Cell(row, column);
+                // In the list view's own font, as it draws the cell.
+                widest = std::max(
+                    widest, static_cast<int>(SendMessageA(window.list, LVM_GETSTRINGWIDTHA, 0,
+                                                          reinterpret_cast<LPARAM>(cell.c_str()))));
+            }
+            EXPECT_GE(SendMessageA(window.list, LVM_GETCOLUMNWIDTH, column, 0), widest + 12)
+                << "column " << column;
+        }
+    }
+}
+
 TEST_F(ProcessGridTest, FiveHundredProcessesAreListedEachOnceInNameOrder) {
     TestDirectory dir;
     const std::string exe = dir.Helper("silent");

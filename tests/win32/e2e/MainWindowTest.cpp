@@ -129,6 +129,22 @@ TEST(MainWindow, OutOfRangeSettingsGiveTheDefaultsAndAFarPlacementLandsOnTheWork
     RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
 }
 
+// "Automatic" (CLR_DEFAULT), as the options' OK stores it, is what the next start uses.
+TEST(MainWindow, AutomaticColoursStoredByTheOptionsAreKeptAtTheNextStart) {
+    TestDirectory dir;
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
+    CreateBranch(HKEY_CURRENT_USER, ParametersKey);
+    WriteAppearance({CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT, 2, 10, 1, 1});
+    EXPECT_EQ(ReadAppearance(),
+              (AppearanceSettings{CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT, 2, 10, 1, 1}));
+    {
+        Program program(dir);
+        EXPECT_EQ(ListView_GetTextColor(program.Item(1018)), CLR_DEFAULT);
+        ASSERT_TRUE(program.Close(IDOK));
+    }
+    RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
+}
+
 TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     TestDirectory dir;
     RunningProcess helper(dir.Helper("closer"));

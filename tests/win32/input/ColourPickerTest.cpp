@@ -1,6 +1,6 @@
 // The colour picker and its popup on real windows, driven by the keys and mouse
-// messages a user's input makes. The popup holds the mouse and the focus while it is
-// open, so these tests take turns with the others that use the display.
+// messages a user's input makes. The popup holds the mouse while it is open, and its
+// picker the focus, so these tests take turns with the others that use the display.
 
 #include "TestSupport.h"
 #include "controls/ColourPickerButton.h"
@@ -184,6 +184,47 @@ TEST(ColourPicker, ArrowsAndEnterChooseAColourAndTellTheParent) {
     EXPECT_EQ(after, chosen);
 }
 
+// A key as the dialog's message loop carries it: to the window with the focus, through the
+// dialog manager, which keeps the arrows, Enter and Escape unless the window wants them.
+void KeyToTheFocus(HWND dialog, WPARAM key) {
+    MSG msg{GetFocus(), WM_KEYDOWN, key, 0, 0, {}};
+    if (!IsDialogMessageA(dialog, &msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+// The popup takes no activation, as a drop-down list: the dialog stays active, the picker
+// keeps the focus, and the keys typed reach the popup through it.
+TEST(ColourPicker, TheKeysOfTheFocusReachThePopupThroughThePickerWhichKeepsIt) {
+    std::vector<Heard> heard;
+    bool opened = false, pickerFocused = false, dialogActive = false, closed = false;
+    int selection = kSelectNone;
+    RunPicker(
+        [&](PickerDialog& d) {
+            SetForegroundWindow(d.Handle());
+            Click(d.picker.Handle());
+            opened = d.picker.IsPopupOpen();
+            if (!opened)
+                return;
+            pickerFocused = GetFocus() == d.picker.Handle();
+            dialogActive = GetActiveWindow() == d.Handle();
+            KeyToTheFocus(d.Handle(), VK_RIGHT); // 6
+            KeyToTheFocus(d.Handle(), VK_DOWN);  // 14
+            selection = d.picker.Popup().Selection();
+            KeyToTheFocus(d.Handle(), VK_RETURN);
+            closed = !d.picker.IsPopupOpen();
+        },
+        &heard);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(pickerFocused);
+    EXPECT_TRUE(dialogActive);
+    EXPECT_EQ(selection, 14);
+    EXPECT_TRUE(closed) << "Enter chose, rather than pressing the dialog's default button";
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), (Heard{kMade, kPickerColours[14].colour, kPicker}));
+}
+
 TEST(ColourPicker, EscapeAfterMovingRestoresTheColourFromBefore) {
     std::vector<Heard> heard;
     COLORREF after = 0;
@@ -231,6 +272,34 @@ TEST(ColourPicker, TheMouseSelectsAndAReleaseInsideChoosesOutsideCancels) {
         EXPECT_EQ(selected, c.box);
         ASSERT_FALSE(heard.empty());
         EXPECT_EQ(heard.back(), (Heard{c.outcome, c.colour, kPicker})) << c.box << c.inside;
+    }
+}
+
+// A raised frame runs round the popup's edge, so that a control under it never reads as
+// a part of the popup.
+TEST(ColourPicker, ThePopupShowsWhereItEndsWithARaisedFrame) {
+    std::vector<COLORREF> shown;
+    int width = 0;
+    RunPicker([&](PickerDialog& d) {
+        Click(d.picker.Handle());
+        ASSERT_TRUE(d.picker.IsPopupOpen());
+        HWND popup = d.picker.Popup().Handle();
+        UpdateWindow(popup);
+        shown = ShownPixels(popup);
+        width = d.picker.Popup().Layout().window.cx;
+        Key(popup, VK_ESCAPE);
+    });
+    ASSERT_GT(width, 2);
+    ASSERT_EQ(shown.size() % static_cast<size_t>(width), 0u);
+    const size_t height = shown.size() / static_cast<size_t>(width);
+    const auto at = [&](size_t x, size_t y) { return shown[y * static_cast<size_t>(width) + x]; };
+    for (size_t x = 1; x + 1 < static_cast<size_t>(width); ++x) {
+        EXPECT_EQ(at(x, 0), GetSysColor(COLOR_3DLIGHT)) << x;
+        EXPECT_EQ(at(x, height - 1), GetSysColor(COLOR_3DDKSHADOW)) << x;
+    }
+    for (size_t y = 1; y + 1 < height; ++y) {
+        EXPECT_EQ(at(0, y), GetSysColor(COLOR_3DLIGHT)) << y;
+        EXPECT_EQ(at(static_cast<size_t>(width) - 1, y), GetSysColor(COLOR_3DDKSHADOW)) << y;
     }
 }
 
