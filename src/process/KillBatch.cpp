@@ -25,6 +25,16 @@ bool KillBatch::AddTarget(const std::u16string& name, const std::u16string& path
     return true;
 }
 
+KillBatch KillBatch::Of(const ProcessSelection& selection) {
+    KillBatch batch;
+    for (const ListedProcess& process : selection) {
+        if (!batch.AddTarget(process.name, process.path, static_cast<int32_t>(process.id),
+                             process.startTime))
+            break;
+    }
+    return batch;
+}
+
 void KillBatch::AddResolvedId(std::u16string_view exeFile, int32_t id) {
     const std::u16string_view base = ExeBaseName(exeFile);
     for (auto& target : targets_) {

@@ -2,6 +2,8 @@
 // The input of every kill: up to 200 targets, each a name with up to 25
 // process ids.
 
+#include "process/ListedProcess.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -28,6 +30,10 @@ struct KillTarget {
 class KillBatch {
   public:
     static constexpr int kMaxTargets = 200;
+
+    // The listed processes as targets, each with the start time it was listed
+    // with; processes past the capacity are left out.
+    static KillBatch Of(const ProcessSelection& selection);
 
     // Appends a target; false when the batch is full (the name is then not taken).
     bool AddTarget(const std::u16string& name, const std::u16string& path = {},

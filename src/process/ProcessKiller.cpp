@@ -39,9 +39,10 @@ ProcessKiller::ProcessKiller()
     }
 }
 
-int ProcessKiller::KillTargets(KillOptions options, KillQuestions& questions, KillLog& log) {
+int ProcessKiller::KillTargets(KillBatch& batch, KillOptions options, KillQuestions& questions,
+                               KillLog& log) {
     const int ended =
-        kernel_ ? ::KillTargets(batch_, KillEnvironment{*this, questions, log}, options) : 0;
+        kernel_ ? ::KillTargets(batch, KillEnvironment{*this, questions, log}, options) : 0;
     log.ReportLoss();
     return ended;
 }

@@ -411,10 +411,11 @@ TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKil
     }
 
     ProcessKiller killer;
-    ASSERT_EQ(grid.CollectSelection(killer.Batch()), 3);
+    KillBatch batch = KillBatch::Of(grid.Selection());
+    ASSERT_EQ(batch.Count(), 3);
     RecordingLog log;
     AnsweringQuestions questions{false};
-    EXPECT_EQ(killer.KillTargets({.confirm = true}, questions, log), 3);
+    EXPECT_EQ(killer.KillTargets(batch, {.confirm = true}, questions, log), 3);
     for (const RunningProcess& helper : helpers)
         EXPECT_TRUE(helper.WaitForExit(5000));
     std::vector<std::string> expected;
@@ -563,7 +564,7 @@ TEST_F(ProcessGridTest, KillButtonNeedsASelectionWithoutSystemRows) {
     }
 }
 
-TEST_F(ProcessGridTest, CollectSelectionTakesTheSelectedRowsInRowOrder) {
+TEST_F(ProcessGridTest, SelectionTakesTheSelectedRowsInRowOrder) {
     TestDirectory dir;
     std::vector<RunningProcess> helpers;
     for (const char* kind : {"x", "y", "z"}) {
@@ -579,9 +580,7 @@ TEST_F(ProcessGridTest, CollectSelectionTakesTheSelectedRowsInRowOrder) {
     }
     std::sort(rows.begin(), rows.end());
 
-    KillBatch batch;
-    batch.AddTarget(u"left over");
-    ASSERT_EQ(grid.CollectSelection(batch), 3);
+    const KillBatch batch = KillBatch::Of(grid.Selection());
     ASSERT_EQ(batch.Count(), 3);
     for (int i = 0; i < 3; ++i) {
         const KillTarget& target = batch.Targets()[static_cast<size_t>(i)];
@@ -594,7 +593,7 @@ TEST_F(ProcessGridTest, CollectSelectionTakesTheSelectedRowsInRowOrder) {
     }
 }
 
-TEST_F(ProcessGridTest, CollectSelectionStopsAtTheBatchCapacity) {
+TEST_F(ProcessGridTest, SelectionStopsAtTheBatchCapacity) {
     const int rows = KillBatch::kMaxTargets + 5;
     ProcessSnapshot entries;
     for (int i = 0; i < rows; ++i)
@@ -603,8 +602,8 @@ TEST_F(ProcessGridTest, CollectSelectionStopsAtTheBatchCapacity) {
     for (int i = 0; i < rows; ++i)
         window.Select(i);
 
-    KillBatch batch;
-    EXPECT_EQ(grid.CollectSelection(batch), KillBatch::kMaxTargets);
+    const KillBatch batch = KillBatch::Of(grid.Selection());
+    EXPECT_EQ(batch.Count(), KillBatch::kMaxTargets);
     EXPECT_EQ(batch.Targets().back().ids[0], 1199);
     EXPECT_EQ(batch.Targets().back().creationTimes[0], 2199u);
 }
