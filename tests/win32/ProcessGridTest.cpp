@@ -608,4 +608,44 @@ TEST_F(ProcessGridTest, SelectionStopsAtTheBatchCapacity) {
     EXPECT_EQ(batch.Targets().back().creationTimes[0], 2199u);
 }
 
+TEST_F(ProcessGridTest, SelectionDeleteAndTheMenuKeyReachTheListener) {
+    ProcessSnapshot rows;
+    uint32_t id = 0;
+    for (const char16_t* name : {u"n1", u"n2", u"n3"})
+        rows.push_back(Entry(name, ++id));
+    grid.Show(rows);
+    int changes = 0;
+    int kills = 0;
+    std::vector<POINT> menus;
+    grid.Listen({.selectionChanged = [&] { ++changes; },
+                 .killAsked = [&] { ++kills; },
+                 .menuAsked = [&](POINT at) { menus.push_back(at); }});
+    const auto menuKey = [&] {
+        SendMessageA(window.list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.list), -1);
+    };
+
+    menuKey();
+    EXPECT_TRUE(menus.empty()) << "no row selected, no menu";
+    window.Select(1);
+    EXPECT_EQ(changes, 1);
+    menuKey();
+    ASSERT_EQ(menus.size(), 1u);
+    RECT label{LVIR_LABEL, 0, 0, 0};
+    SendMessageA(window.list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&label));
+    POINT below{label.left, label.bottom};
+    ClientToScreen(window.list, &below);
+    EXPECT_EQ(menus[0].x, below.x) << "at the selected row";
+    EXPECT_EQ(menus[0].y, below.y);
+
+    SendMessageA(window.list, WM_KEYDOWN, VK_F3, 0);
+    EXPECT_EQ(kills, 0);
+    SendMessageA(window.list, WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(window.Rows(), 3) << "the grid itself kills nothing";
+
+    const ProcessSelection selection = grid.Selection();
+    ASSERT_EQ(selection.size(), 1u);
+    EXPECT_EQ(selection[0], (ListedProcess{u"n2", u"p", 2, 1002}));
+}
+
 } // namespace
