@@ -2,11 +2,11 @@
 // A process as the grid lists it: what it is called and who it is. Ids are
 // reused, start times are not, so the two together name one process.
 
+#include "process/ProcessId.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-using ProcessId = uint32_t;
 
 struct ListedProcess {
     std::u16string name; // the whole executable name

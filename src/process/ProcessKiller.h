@@ -22,11 +22,11 @@ class ProcessKiller : public ProcessOps {
 
     // ProcessOps
     void ResolveTargetIds(KillBatch& batch) override { ResolveTargetIdsOf(batch); }
-    int32_t OwnProcessId() override;
-    Handle Open(int32_t pid, bool& privilegeUsed, uint32_t& error) override;
+    ProcessId OwnProcessId() override;
+    Handle Open(ProcessId pid, bool& privilegeUsed, uint32_t& error) override;
     bool CreationTime(Handle process, uint64_t& time, uint32_t& error) override;
     bool ImageName(Handle process, std::u16string& name, uint32_t& error) override;
-    void PostCloseToWindows(int32_t pid) override;
+    void PostCloseToWindows(ProcessId pid) override;
     bool WaitForExit(Handle process, uint32_t milliseconds) override;
     uint32_t ExitCode(Handle process) override;
     bool Terminate(Handle process, uint32_t exitCode, uint32_t& error) override;

@@ -100,7 +100,7 @@ void BareToolHelpWalk() {
 }
 
 struct Silent : KillQuestions, KillLog {
-    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind) override { return false; }
+    bool ConfirmCriticalKill(const std::string&, ProcessId, CriticalKind) override { return false; }
     bool ConfirmForcedKill(const std::string&) override { return false; }
     void Entry(const std::string&) override {}
 };

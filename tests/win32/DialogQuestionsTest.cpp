@@ -50,7 +50,7 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndLog
     helper.WaitForWindow();
     ProcessKiller killer;
     KillBatch batch;
-    batch.AddTarget(u"svchost.exe", u"", static_cast<int32_t>(helper.Id()));
+    batch.AddTarget(u"svchost.exe", u"", {{helper.Id(), TargetProcess::kFoundByName}});
     DialogQuestions questions(kBanner, dir.Path());
     RecordingLog log;
     std::string explanation;

@@ -585,9 +585,10 @@ TEST_F(ProcessGridTest, SelectionTakesTheSelectedRowsInRowOrder) {
     for (int i = 0; i < 3; ++i) {
         const KillTarget& target = batch.Targets()[static_cast<size_t>(i)];
         EXPECT_EQ(ToAnsi(target.name), window.Cell(rows[static_cast<size_t>(i)], 1));
-        EXPECT_EQ(std::to_string(target.ids[0]), window.Cell(rows[static_cast<size_t>(i)], 2));
-        EXPECT_NE(target.creationTimes[0], KillTarget::kFoundByName) << "as listed";
-        EXPECT_EQ(target.ids[1], KillTarget::kEmpty);
+        ASSERT_EQ(target.processes.size(), 1u);
+        EXPECT_EQ(std::to_string(target.processes[0].id),
+                  window.Cell(rows[static_cast<size_t>(i)], 2));
+        EXPECT_NE(target.processes[0].startTime, TargetProcess::kFoundByName) << "as listed";
         EXPECT_EQ(ToAnsi(target.path), window.Cell(rows[static_cast<size_t>(i)], 3));
         EXPECT_EQ(target.path.rfind(u"C:\\", 0), 0u);
     }
@@ -604,8 +605,7 @@ TEST_F(ProcessGridTest, SelectionStopsAtTheBatchCapacity) {
 
     const KillBatch batch = KillBatch::Of(grid.Selection());
     EXPECT_EQ(batch.Count(), KillBatch::kMaxTargets);
-    EXPECT_EQ(batch.Targets().back().ids[0], 1199);
-    EXPECT_EQ(batch.Targets().back().creationTimes[0], 2199u);
+    EXPECT_EQ(batch.Targets().back().processes, (std::vector<TargetProcess>{{1199, 2199}}));
 }
 
 TEST_F(ProcessGridTest, SelectionDeleteAndTheMenuKeyReachTheListener) {

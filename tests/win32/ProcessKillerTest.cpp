@@ -29,7 +29,7 @@ class KillTest : public ::testing::Test {
     // As the grid asks: by id, with the start time the listing gave.
     int KillListed(const std::u16string& name, DWORD id, uint64_t creationTime) {
         KillBatch batch;
-        batch.AddTarget(name, u"", static_cast<int32_t>(id), creationTime);
+        batch.AddTarget(name, u"", {{id, creationTime}});
         return killer.KillTargets(batch, {.confirm = true}, questions, log);
     }
 
@@ -81,12 +81,11 @@ TEST_F(KillTest, ResolutionIgnoresCaseAndKeepsTwentyFiveInstances) {
     batch.AddTarget(FromAnsi(ToUpperAscii(dir.HelperName("silent"))));
     EXPECT_EQ(killer.ResolveTargetIdsOf(batch), 1);
 
-    const auto& ids = batch.Targets()[0].ids;
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), KillTarget::kEmpty), 0);
-    for (int32_t id : ids) {
-        EXPECT_TRUE(std::any_of(helpers.begin(), helpers.end(), [id](const RunningProcess& p) {
-            return p.Id() == static_cast<DWORD>(id);
-        }));
+    const auto& processes = batch.Targets()[0].processes;
+    EXPECT_EQ(processes.size(), static_cast<size_t>(KillTarget::kSlots));
+    for (const TargetProcess& process : processes) {
+        EXPECT_TRUE(std::any_of(helpers.begin(), helpers.end(),
+                                [&](const RunningProcess& p) { return p.Id() == process.id; }));
     }
 }
 
