@@ -2,18 +2,19 @@
 // The program's one main window: the process grid above a row of command
 // buttons, the banner as its title bar, the grid texture around its edges,
 // and the one-second timer that fills and refreshes the grid and runs the
-// scan passes.
+// scan passes. It wires the controls to the commands; what a command does
+// lives with the command.
 
-#include "app/Appearance.h"
+#include "app/KillGuard.h"
 #include "app/MainBackdrop.h"
 #include "app/ProcessGrid.h"
+#include "app/ProcessMenu.h"
 #include "app/ScanIndicator.h"
+#include "appearance/AppearanceSettings.h"
 #include "appearance/BanneredDialog.h"
-#include "controls/IconMenu.h"
 #include "controls/ShadeButton.h"
 #include "log/EventLog.h"
 #include "platform/Gdi.h"
-#include "platform/ResourcePicture.h"
 #include "process/ProcessKiller.h"
 #include "scan/ScanEngine.h"
 #include "scan/ScanList.h"
@@ -28,7 +29,7 @@ class MainDialog : public BanneredDialog {
   public:
     static constexpr int kTemplate = 102;
 
-    MainDialog(EventLog& log, UpdateCheck& update);
+    MainDialog(EventLog& log, UpdateCheck& update, ProcessKiller& killer);
 
   protected:
     BOOL OnInitDialog() override;
@@ -39,42 +40,28 @@ class MainDialog : public BanneredDialog {
 
   private:
     void PlaceControls();
+    void ListenToGrid();
     void StartTimer();
 
     void KillSelected();
     // Delete on the grid.
     void KillFromKeyboard();
-    void DropInputOfTheWait();
     void EnableKillButton(bool enable);
     void RefreshList();
     void UpdateKillButton();
     void OpenScanSettings(OfferFrom from);
-    // The first selected row's name as Windows gives it (for the web look-ups).
-    std::optional<std::u16string> FirstSelectedWideName() const;
-    // The process menu for the one selected row, at the cursor or at the row.
-    void OpenGridMenu(bool fromKeyboard);
-    void ShowProcessMenu(POINT at);
-    void ShowProperties();
-    void ViewLog();
     void OpenOptions();
-    void ApplyAppearance();
-    void OpenProductPage();
     void OfferUpdate();
-    void ShowAbout();
     void OnTick();
     void Apply(const ScanActions& actions);
-    void RunScanPass();
-
-    bool PaintMinimised();
-    bool OnMinimisedMessage(UINT message, WPARAM wParam, LRESULT& result);
-    bool OnNotify(const NMHDR& header, LRESULT& result);
 
     EventLog& log_;
     UpdateCheck& update_;
-    ProcessKiller killer_;
+    ProcessKiller& killer_;
     std::optional<ProcessGrid> grid_;
     std::array<ShadeButton, 7> buttons_;
     ScanIndicator indicator_;
+    ProcessMenu menu_;
     UniqueFont boldFont_;
     AppearanceSettings appearance_{};
     MainBackdrop backdrop_;
@@ -82,7 +69,5 @@ class MainDialog : public BanneredDialog {
     ScanList scanList_;
     std::string scanListPath_;
     ScanEngine engine_;
-    // A kill or a scan pass is running.
-    bool killing_ = false;
-    const IconMenu* trackedMenu_ = nullptr; // draws the items while the menu is open
+    KillGuard oneKill_; // of the kills and the scan passes
 };

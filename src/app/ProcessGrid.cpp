@@ -86,16 +86,60 @@ LRESULT ProcessGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         TakeIcons();
         return 0;
     }
+    // A right click has asked for the menu at its notification already; only the
+    // menu key and Shift+F10 (no position) ask for it here.
+    if (message == WM_CONTEXTMENU && reinterpret_cast<HWND>(wParam) == Window()) {
+        if (lParam == -1 && events_.menuAsked && SelectedCount() > 0)
+            events_.menuAsked(SelectedRowMenuPoint());
+        return 0;
+    }
     // No icon can reach the grid any more: the worker goes with the window.
     if (message == WM_DESTROY)
         icons_.Stop();
     return Control::OnMessage(message, wParam, lParam);
 }
 
+bool ProcessGrid::OnNotification(const NMHDR& header) {
+    switch (header.code) {
+    case NM_CLICK:
+        if (events_.selectionChanged)
+            events_.selectionChanged();
+        return true;
+    case NM_RCLICK:
+        if (events_.menuAsked && SelectedCount() > 0) {
+            POINT at{};
+            GetCursorPos(&at);
+            events_.menuAsked(at);
+        }
+        return true;
+    case LVN_ITEMCHANGED: {
+        // Selections made with the keyboard count as clicks.
+        const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+        if ((change.uChanged & LVIF_STATE) &&
+            ((change.uOldState ^ change.uNewState) & LVIS_SELECTED) && events_.selectionChanged)
+            events_.selectionChanged();
+        return true;
+    }
+    case LVN_KEYDOWN:
+        if (reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey == VK_DELETE && events_.killAsked)
+            events_.killAsked();
+        return true;
+    case LVN_COLUMNCLICK:
+        HeaderClicked(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ProcessGrid::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     if (message != WM_NOTIFY)
         return false;
     auto& header = *reinterpret_cast<NMHDR*>(lParam);
+    if (OnNotification(header)) {
+        result = 0;
+        return true;
+    }
     const bool wide = header.code == LVN_GETDISPINFOW;
     if (!wide && header.code != LVN_GETDISPINFOA)
         return false;
@@ -295,19 +339,17 @@ POINT ProcessGrid::SelectedRowMenuPoint() const {
     return point;
 }
 
-int ProcessGrid::CollectSelection(KillBatch& batch) const {
+ProcessSelection ProcessGrid::Selection() const {
     WaitCursor wait;
-    batch.Clear();
+    ProcessSelection selection;
     for (int row = -1; (row = list_.NextSelected(row)) >= 0;) {
         const auto shown = rows_.find(list_.Data(row));
         if (shown == rows_.end())
             continue;
         const ProcessEntry& entry = shown->second.entry;
-        if (!batch.AddTarget(entry.name, entry.path, static_cast<int32_t>(entry.processId),
-                             entry.creationTime))
-            break;
+        selection.push_back({entry.name, entry.path, entry.processId, entry.creationTime});
     }
-    return batch.Count();
+    return selection;
 }
 
 void ProcessGrid::SetTextColour(COLORREF colour) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's list of running processes: its columns, font, icons and
 // sort order, the refill from a process snapshot, and the selected rows that
-// the kill commands take.
+// the kill commands take. It handles its own clicks and keys and tells its
+// owner what the user asked for through GridEvents.
 
 #include "app/GridRules.h"
 #include "app/ShellIconFetcher.h"
@@ -9,19 +10,31 @@
 #include "platform/Control.h"
 #include "platform/Gdi.h"
 #include "platform/ImageList.h"
-#include "process/KillBatch.h"
+#include "process/ListedProcess.h"
 #include "process/ProcessEntry.h"
 #include "process/ProcessSnapshot.h"
 
 #include <commctrl.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
+
+// What the user asks of the grid; an event nobody listens to is dropped.
+struct GridEvents {
+    // A click on the rows, or the selection moved (by mouse or keys).
+    std::function<void()> selectionChanged;
+    // Delete on the grid.
+    std::function<void()> killAsked;
+    // A right click, the menu key or Shift+F10 with rows selected: the menu's
+    // place on the screen (at the cursor, or at the first selected row).
+    std::function<void(POINT)> menuAsked;
+};
 
 class ProcessGrid : public Control {
   public:
@@ -30,6 +43,7 @@ class ProcessGrid : public Control {
     ProcessGrid(HWND listView, HICON defaultIcon);
 
     HWND Window() const { return list_.Window(); }
+    void Listen(GridEvents events) { events_ = std::move(events); }
 
     // Once, when the window initialises: colours, columns, style, font, image list.
     void Setup(int fontWeight, int fontScale, COLORREF textColour);
@@ -52,12 +66,9 @@ class ProcessGrid : public Control {
 
     bool KillButtonShouldBeEnabled() const;
     int SelectedCount() const;
-    // Where a menu opened from the keyboard for the first selected row goes, on the screen.
-    POINT SelectedRowMenuPoint() const;
-    // The selected rows, in row order, into the cleared batch, each with the
-    // process's whole name and the start time it was listed with; how many
-    // were taken. Rows past the batch's capacity are left out.
-    int CollectSelection(KillBatch& batch) const;
+    // The selected rows, in row order, each with the process's whole name and
+    // the start time it was listed with.
+    ProcessSelection Selection() const;
 
     void SetTextColour(COLORREF colour);
     // Rebuilds the font from the initial font's height, measures every cell in it and
@@ -84,7 +95,12 @@ class ProcessGrid : public Control {
         std::array<int, kColumns> widths; // of the cells' texts, measured once
         size_t systemOrder = 0;           // place in the last pass; breaks ties when sorting
     };
-    using Identity = std::pair<uint32_t, uint64_t>; // id and start time
+    using Identity = std::pair<ProcessId, uint64_t>; // id and start time
+
+    // The grid's own notifications, turned into its events.
+    bool OnNotification(const NMHDR& header);
+    // Where a menu opened from the keyboard for the first selected row goes, on the screen.
+    POINT SelectedRowMenuPoint() const;
 
     void SizeColumns();
     // From the widths the rows hold: no cell is measured again.
@@ -99,6 +115,7 @@ class ProcessGrid : public Control {
     void InsertRow(LPARAM key, const Row& row);
 
     ListView list_;
+    GridEvents events_;
     HICON defaultIcon_;
     UniqueImageList processImages_;
     int defaultImage_ = -1;

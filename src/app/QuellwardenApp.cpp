@@ -4,14 +4,13 @@
 #include "app/CommandLineOptions.h"
 #include "app/MainDialog.h"
 #include "process/DialogQuestions.h"
-#include "process/ProcessKiller.h"
 #include "res/ProductInfo.h"
 
 #include <commctrl.h>
 
 void QuellwardenApp::InitInstance() {
     // Built before anything else: it binds the tool-help functions.
-    ProcessKiller killer;
+    killer_.emplace();
     com_.emplace();
     if (!com_->Entered())
         return;
@@ -21,22 +20,23 @@ void QuellwardenApp::InitInstance() {
 
     eventLog_.Open("Quellwarden.log", true, AppTitle);
 
-    CommandLineOptions options(killer.Batch());
+    KillBatch named;
+    CommandLineOptions options(named);
     ParseCommandLine(options);
     if (options.dropped > 0)
         eventLog_.Write(DroppedNamesEntry(options.dropped), true);
 
-    if (killer.Batch().Count() > 0) {
+    if (named.Count() > 0) {
         // No window follows to offer a newer version: no check either.
         if (!options.noSplash)
             ShowSplash(nullptr);
         DialogQuestions questions;
-        killer.KillTargets({.confirm = options.confirm, .resolveByName = true}, questions,
-                           eventLog_);
+        killer_->KillTargets(named, {.confirm = options.confirm, .resolveByName = true}, questions,
+                             eventLog_);
     } else {
         ShowSplash(&updateCheck_);
         eventLog_.ReportLoss(); // the start line, before the window opens
-        MainDialog main(eventLog_, updateCheck_);
+        MainDialog main(eventLog_, updateCheck_, *killer_);
         main.DoModal();
     }
 }

@@ -4,6 +4,7 @@
 #include "app/UpdateSettingsStore.h"
 #include "platform/Application.h"
 #include "platform/ComApartment.h"
+#include "process/ProcessKiller.h"
 #include "update/UpdateCheck.h"
 
 #include <optional>
@@ -18,6 +19,8 @@ class QuellwardenApp : public Application {
     // update check when one is given.
     void ShowSplash(UpdateCheck* check);
 
+    // The one killer of the program: the command line's, the grid's and the scan's.
+    std::optional<ProcessKiller> killer_;
     EventLog eventLog_;
     UpdateSettingsStore updateSettings_;
     UpdateCheck updateCheck_{updateSettings_};

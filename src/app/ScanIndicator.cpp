@@ -8,6 +8,15 @@ void ScanIndicator::Attach(HWND label, HWND progress) {
     ShowWindow(progress_.Handle(), SW_HIDE);
 }
 
+void ScanIndicator::Follow(const ScanActions& actions, int intervalSeconds) {
+    if (actions.indicator == ScanActions::Indicator::Show)
+        Show(intervalSeconds);
+    else if (actions.indicator == ScanActions::Indicator::Hide)
+        Hide();
+    if (actions.progress >= 0)
+        progress_.SetPos(actions.progress);
+}
+
 void ScanIndicator::Show(int intervalSeconds) {
     SetVisible(true);
     progress_.SetRange(0, intervalSeconds);

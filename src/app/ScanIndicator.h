@@ -3,17 +3,19 @@
 // and, beneath it, the seconds elapsed in the current scan interval.
 
 #include "controls/GradientProgress.h"
+#include "scan/ScanEngine.h"
 
 class ScanIndicator {
   public:
     // Takes the dialog's label and progress bar; both stay hidden until Show.
     void Attach(HWND label, HWND progress);
-    // The bar then counts an interval of the given seconds from its start.
-    void Show(int intervalSeconds);
-    void Hide();
-    void SetElapsed(int seconds) { progress_.SetPos(seconds); }
+    // Shows, hides or moves as the scan engine asks; shown, the bar counts an
+    // interval of the given seconds from its start.
+    void Follow(const ScanActions& actions, int intervalSeconds);
 
   private:
+    void Show(int intervalSeconds);
+    void Hide();
     void SetVisible(bool visible);
 
     HWND label_ = nullptr;

@@ -11,6 +11,7 @@
 #include "controls/ShadeButton.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
+#include "process/ProcessId.h"
 #include "process/ProcessNames.h"
 #include "process/ServiceLookup.h"
 
@@ -25,8 +26,9 @@ class CriticalProcessDialog : public BanneredDialog {
     static constexpr int kExplanation = 1003;
 
     // directory: where the service lookup writes the utility and its output.
-    CriticalProcessDialog(HWND parent, std::string targetName, int32_t processId, CriticalKind kind,
-                          const BannerValues& banner, std::string directory = ProgramDirectory())
+    CriticalProcessDialog(HWND parent, std::string targetName, ProcessId processId,
+                          CriticalKind kind, const BannerValues& banner,
+                          std::string directory = ProgramDirectory())
         : BanneredDialog(kTemplate, parent, banner), targetName_(std::move(targetName)),
           processId_(processId), kind_(kind), lookup_(processId, std::move(directory)) {}
 
@@ -40,7 +42,7 @@ class CriticalProcessDialog : public BanneredDialog {
     void OnLookupTimer();
 
     std::string targetName_;
-    int32_t processId_;
+    ProcessId processId_;
     CriticalKind kind_;
     ServiceLookup lookup_;
     UniqueFont headingFont_;

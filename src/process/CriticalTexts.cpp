@@ -3,12 +3,13 @@
 #include "process/ServiceListing.h"
 #include "res/ProductInfo.h"
 
-std::string ServiceHostExplanation(const std::string& targetName, int32_t pid) {
+std::string ServiceHostExplanation(const std::string& targetName, ProcessId pid) {
     return std::string("SvcHost is a Generic Host Process for Win32 Services that manages system "
                        "services running from dynamic link libraries (.dll). ") +
            "Killing a SvcHost Process could mean stopping some important (or absolutely "
            "essential) files for Windows. \r\n\r\n" +
-           "List of Services Linked to " + targetName + " with Id " + std::to_string(pid) + " \r\n";
+           "List of Services Linked to " + targetName + " with Id " +
+           std::to_string(SignedId(pid)) + " \r\n";
 }
 
 std::string WindowsCriticalExplanation(const std::string& targetName) {

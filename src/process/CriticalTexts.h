@@ -2,6 +2,7 @@
 // What the critical-process warning says, and when its kill needs a second
 // question because Windows will reboot.
 
+#include "process/ProcessId.h"
 #include "process/ProcessNames.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ inline constexpr char kWindowsCriticalHeading[] =
 } // namespace criticaltext
 
 // Kind 1: what a service host is, ending with the title of the services list.
-std::string ServiceHostExplanation(const std::string& targetName, int32_t pid);
+std::string ServiceHostExplanation(const std::string& targetName, ProcessId pid);
 
 // Kind 2: the csrss or the lsass block by the name, any letter case; empty for other names.
 std::string WindowsCriticalExplanation(const std::string& targetName);

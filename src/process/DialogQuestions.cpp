@@ -3,7 +3,8 @@
 #include "process/CriticalProcessDialog.h"
 #include "process/KillConfirmDialog.h"
 
-bool DialogQuestions::ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind) {
+bool DialogQuestions::ConfirmCriticalKill(const std::string& name, ProcessId pid,
+                                          CriticalKind kind) {
     CriticalProcessDialog warning(GetActiveWindow(), name, pid, kind, banner_, directory_);
     return warning.DoModal() == IDOK;
 }

@@ -16,7 +16,7 @@ class DialogQuestions : public KillQuestions {
                              std::string directory = ProgramDirectory())
         : banner_(banner), directory_(std::move(directory)) {}
 
-    bool ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind) override;
+    bool ConfirmCriticalKill(const std::string& name, ProcessId pid, CriticalKind kind) override;
     bool ConfirmForcedKill(const std::string& name) override;
 
   private:

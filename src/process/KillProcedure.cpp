@@ -9,9 +9,9 @@ class TargetKiller {
     TargetKiller(const KillTarget& target, const KillEnvironment& env, bool confirm)
         : target_(target), env_(env), confirm_(confirm), name_(env.ops.Ansi(target.name)) {}
 
-    // Returns 1 when the process of the slot ended.
-    int KillOne(int slot) {
-        const int32_t pid = target_.ids[static_cast<size_t>(slot)];
+    // Returns 1 when the process ended.
+    int KillOne(const TargetProcess& meant) {
+        const ProcessId pid = meant.id;
         if (pid == env_.ops.OwnProcessId()) {
             Log(killtext::kOwnProcess);
             return 0;
@@ -22,7 +22,7 @@ class TargetKiller {
         uint32_t error = 0;
         const ProcessOps::Handle process = env_.ops.Open(pid, privilegeUsed, error);
         if (process) {
-            if (const auto reason = ReasonToLeaveAlone(process, slot)) {
+            if (const auto reason = ReasonToLeaveAlone(process, meant)) {
                 env_.ops.Close(process);
                 Log(*reason);
                 return 0;
@@ -65,12 +65,13 @@ class TargetKiller {
         return 1;
     }
 
-    // Nothing while the opened process is the one the slot's id was read
-    // from; otherwise the log text that says why it is left alone.
-    std::optional<std::string> ReasonToLeaveAlone(ProcessOps::Handle process, int slot) {
+    // Nothing while the opened process is the one the id was read from;
+    // otherwise the log text that says why it is left alone.
+    std::optional<std::string> ReasonToLeaveAlone(ProcessOps::Handle process,
+                                                  const TargetProcess& meant) {
         uint32_t error = 0;
-        const uint64_t listed = target_.creationTimes[static_cast<size_t>(slot)];
-        if (listed != KillTarget::kFoundByName) {
+        const uint64_t listed = meant.startTime;
+        if (listed != TargetProcess::kFoundByName) {
             uint64_t started = 0;
             if (!env_.ops.CreationTime(process, started, error))
                 return killtext::kUnverified + env_.ops.SystemMessage(error);
@@ -104,16 +105,16 @@ int KillTargets(KillBatch& batch, const KillEnvironment& env, KillOptions option
     for (const KillTarget& target : batch.Targets()) {
         TargetKiller killer(target, env, options.confirm);
         const CriticalKind kind = CriticalKindOf(target.name);
+        // The warning shows the first process, even when a name found several.
+        const ProcessId first = target.processes.empty() ? kNoProcess : target.processes[0].id;
         if (kind != CriticalKind::None &&
-            !env.questions.ConfirmCriticalKill(env.ops.Ansi(target.name), target.ids[0], kind)) {
+            !env.questions.ConfirmCriticalKill(env.ops.Ansi(target.name), first, kind)) {
             killer.LogCriticalCancelled();
             continue;
         }
 
-        for (int slot = 0; slot < KillTarget::kSlots; ++slot) {
-            if (target.ids[static_cast<size_t>(slot)] != KillTarget::kEmpty)
-                ended += killer.KillOne(slot);
-        }
+        for (const TargetProcess& process : target.processes)
+            ended += killer.KillOne(process);
     }
     return ended;
 }

@@ -20,15 +20,15 @@ class ProcessOps {
 
     virtual void ResolveTargetIds(KillBatch& batch) = 0;
     // The id of the process running the kill, which never ends itself.
-    virtual int32_t OwnProcessId() = 0;
+    virtual ProcessId OwnProcessId() = 0;
     // Opens for synchronise, query and terminate; retries with the debug privilege
     // on access denial. On failure returns 0 and sets error.
-    virtual Handle Open(int32_t pid, bool& privilegeUsed, uint32_t& error) = 0;
+    virtual Handle Open(ProcessId pid, bool& privilegeUsed, uint32_t& error) = 0;
     // The start time of the opened process, as the listing gives it.
     virtual bool CreationTime(Handle process, uint64_t& time, uint32_t& error) = 0;
     // The executable name (no directory) of the opened process.
     virtual bool ImageName(Handle process, std::u16string& name, uint32_t& error) = 0;
-    virtual void PostCloseToWindows(int32_t pid) = 0;
+    virtual void PostCloseToWindows(ProcessId pid) = 0;
     // True when the process ended within the time.
     virtual bool WaitForExit(Handle process, uint32_t milliseconds) = 0;
     virtual uint32_t ExitCode(Handle process) = 0;
@@ -44,7 +44,7 @@ class ProcessOps {
 class KillQuestions {
   public:
     virtual ~KillQuestions() = default;
-    virtual bool ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind) = 0;
+    virtual bool ConfirmCriticalKill(const std::string& name, ProcessId pid, CriticalKind kind) = 0;
     virtual bool ConfirmForcedKill(const std::string& name) = 0;
 };
 

@@ -2,6 +2,8 @@
 // One row of the process grid, as one enumeration pass yields it. Names and
 // paths are the system's wide text, whole.
 
+#include "process/ProcessId.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@ struct ProcessEntry {
     };
 
     std::u16string name;
-    uint32_t processId = 0;
+    ProcessId processId = 0;
     // With the id, who the process is: ids are reused, start times are not.
     // The system's 100-nanosecond count since 1601.
     uint64_t creationTime = 0;

@@ -39,9 +39,10 @@ ProcessKiller::ProcessKiller()
     }
 }
 
-int ProcessKiller::KillTargets(KillOptions options, KillQuestions& questions, KillLog& log) {
+int ProcessKiller::KillTargets(KillBatch& batch, KillOptions options, KillQuestions& questions,
+                               KillLog& log) {
     const int ended =
-        kernel_ ? ::KillTargets(batch_, KillEnvironment{*this, questions, log}, options) : 0;
+        kernel_ ? ::KillTargets(batch, KillEnvironment{*this, questions, log}, options) : 0;
     log.ReportLoss();
     return ended;
 }
@@ -57,20 +58,19 @@ int ProcessKiller::ResolveTargetIdsOf(KillBatch& batch) {
     for (BOOL more = processFirst_(snapshot.Get(), &entry); more;
          more = processNext_(snapshot.Get(), &entry))
         batch.AddResolvedId(reinterpret_cast<const char16_t*>(entry.szExeFile),
-                            static_cast<int32_t>(entry.th32ProcessID));
+                            entry.th32ProcessID);
     return batch.Count();
 }
 
-ProcessOps::Handle ProcessKiller::Open(int32_t pid, bool& privilegeUsed, uint32_t& error) {
-    HANDLE process =
-        OpenProcessWithDebugPrivilege(kKillAccess, static_cast<DWORD>(pid), privilegeUsed);
+ProcessOps::Handle ProcessKiller::Open(ProcessId pid, bool& privilegeUsed, uint32_t& error) {
+    HANDLE process = OpenProcessWithDebugPrivilege(kKillAccess, pid, privilegeUsed);
     if (!process)
         error = GetLastError();
     return reinterpret_cast<Handle>(process);
 }
 
-int32_t ProcessKiller::OwnProcessId() {
-    return static_cast<int32_t>(GetCurrentProcessId());
+ProcessId ProcessKiller::OwnProcessId() {
+    return GetCurrentProcessId();
 }
 
 bool ProcessKiller::CreationTime(Handle process, uint64_t& time, uint32_t& error) {
@@ -94,7 +94,7 @@ bool ProcessKiller::ImageName(Handle process, std::u16string& name, uint32_t& er
     return true;
 }
 
-void ProcessKiller::PostCloseToWindows(int32_t pid) {
+void ProcessKiller::PostCloseToWindows(ProcessId pid) {
     EnumWindows(CloseWindowsOfProcess, static_cast<LPARAM>(pid));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The Windows side of process killing: the tool-help functions bound at run
-// time, the default process icon, and the batch that the kill runs over.
+// time and the default process icon.
 
 #include "platform/Handle.h"
 #include "process/KillProcedure.h"
@@ -11,11 +11,10 @@ class ProcessKiller : public ProcessOps {
   public:
     ProcessKiller();
 
-    KillBatch& Batch() { return batch_; }
     HICON DefaultProcessIcon() const { return defaultIcon_; }
 
     // Runs the kill over the batch; 0 when the tool-help functions could not be bound.
-    int KillTargets(KillOptions options, KillQuestions& questions, KillLog& log);
+    int KillTargets(KillBatch& batch, KillOptions options, KillQuestions& questions, KillLog& log);
 
     // Adds the ids of the running processes whose executable names match the
     // batch's targets; returns the target count, or 0 without a snapshot.
@@ -23,11 +22,11 @@ class ProcessKiller : public ProcessOps {
 
     // ProcessOps
     void ResolveTargetIds(KillBatch& batch) override { ResolveTargetIdsOf(batch); }
-    int32_t OwnProcessId() override;
-    Handle Open(int32_t pid, bool& privilegeUsed, uint32_t& error) override;
+    ProcessId OwnProcessId() override;
+    Handle Open(ProcessId pid, bool& privilegeUsed, uint32_t& error) override;
     bool CreationTime(Handle process, uint64_t& time, uint32_t& error) override;
     bool ImageName(Handle process, std::u16string& name, uint32_t& error) override;
-    void PostCloseToWindows(int32_t pid) override;
+    void PostCloseToWindows(ProcessId pid) override;
     bool WaitForExit(Handle process, uint32_t milliseconds) override;
     uint32_t ExitCode(Handle process) override;
     bool Terminate(Handle process, uint32_t exitCode, uint32_t& error) override;
@@ -44,7 +43,6 @@ class ProcessKiller : public ProcessOps {
     ProcessWalkFn processFirst_ = nullptr;
     ProcessWalkFn processNext_ = nullptr;
     HICON defaultIcon_ = nullptr; // a shared resource icon: never destroyed
-    KillBatch batch_;
 };
 
 // Access a kill needs: wait for the end, query, terminate.

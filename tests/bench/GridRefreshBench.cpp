@@ -100,7 +100,7 @@ void BareToolHelpWalk() {
 }
 
 struct Silent : KillQuestions, KillLog {
-    bool ConfirmCriticalKill(const std::string&, int32_t, CriticalKind) override { return false; }
+    bool ConfirmCriticalKill(const std::string&, ProcessId, CriticalKind) override { return false; }
     bool ConfirmForcedKill(const std::string&) override { return false; }
     void Entry(const std::string&) override {}
 };
@@ -224,9 +224,9 @@ void Measure(size_t extra, int repetitions, QueryFn query) {
     Silent silent;
     const double scan = MedianOf(repetitions, [&] {
         ProcessKiller pass;
-        pass.Batch() = PassBatch(
+        KillBatch batch = PassBatch(
             list, [](std::string_view ansi) { return std::u16string(ansi.begin(), ansi.end()); });
-        pass.KillTargets({.resolveByName = true}, silent, silent);
+        pass.KillTargets(batch, {.resolveByName = true}, silent, silent);
     });
     const double walk = MedianOf(repetitions, BareToolHelpWalk);
 

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(static_cast<size_t>(options.dropped) == names.size() - taken);
     for (size_t i = 0; i < taken; ++i) {
         FUZZ_CHECK(batch.Targets()[i].name == names[i]);
-        FUZZ_CHECK(batch.Targets()[i].ids[0] == KillTarget::kEmpty);
+        FUZZ_CHECK(batch.Targets()[i].processes.empty());
     }
     FUZZ_CHECK(options.confirm == confirm);
     FUZZ_CHECK(options.noSplash == noSplash);

@@ -32,7 +32,7 @@ TEST_P(CommandLineTest, TargetsAndSwitches) {
     EXPECT_EQ(options.confirm, c.confirm);
     EXPECT_EQ(options.noSplash, c.noSplash);
     for (const auto& target : batch.Targets())
-        EXPECT_EQ(target.ids[0], KillTarget::kEmpty);
+        EXPECT_TRUE(target.processes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

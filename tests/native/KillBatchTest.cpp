@@ -9,10 +9,11 @@ TEST(KillBatch, ResolvedIdsFillSlotsInOrderAndTheTwentySixthIsDropped) {
     batch.AddTarget(u"worker.exe");
     for (int pid = 100; pid < 126; ++pid)
         batch.AddResolvedId(u"worker.exe", pid);
-    const auto& ids = batch.Targets()[0].ids;
-    EXPECT_EQ(ids[0], 100);
-    EXPECT_EQ(ids[1], 101);
-    EXPECT_EQ(ids[24], 124); // 125 found no free slot
+    const auto& processes = batch.Targets()[0].processes;
+    ASSERT_EQ(processes.size(), 25u); // 125 found no free slot
+    EXPECT_EQ(processes[0], (TargetProcess{100, TargetProcess::kFoundByName}));
+    EXPECT_EQ(processes[1].id, 101u);
+    EXPECT_EQ(processes[24].id, 124u);
 }
 
 TEST(KillBatch, NameMatchIgnoresCaseAndDirectoryAndFeedsEveryEqualTarget) {
@@ -26,20 +27,23 @@ TEST(KillBatch, NameMatchIgnoresCaseAndDirectoryAndFeedsEveryEqualTarget) {
     batch.AddResolvedId(u"xnotepad.exe", 10);
 
     const auto& t = batch.Targets();
-    EXPECT_EQ(t[0].ids[0], 7);
-    EXPECT_EQ(t[0].ids[1], 8);
-    EXPECT_EQ(t[0].ids[2], KillTarget::kEmpty);
-    EXPECT_EQ(t[1].ids[0], KillTarget::kEmpty);
-    EXPECT_EQ(t[2].ids[0], 7);
-    EXPECT_EQ(t[2].ids[1], 8);
+    const auto ids = [&](size_t target) {
+        std::vector<ProcessId> found;
+        for (const TargetProcess& process : t[target].processes)
+            found.push_back(process.id);
+        return found;
+    };
+    EXPECT_EQ(ids(0), (std::vector<ProcessId>{7, 8}));
+    EXPECT_TRUE(ids(1).empty());
+    EXPECT_EQ(ids(2), (std::vector<ProcessId>{7, 8}));
 }
 
 TEST(KillBatch, ResolutionAddsToWhatTheSlotsHold) {
     KillBatch batch;
-    batch.AddTarget(u"a.exe", u"", 42);
+    batch.AddTarget(u"a.exe", u"", {{42, 1000}});
     batch.AddResolvedId(u"a.exe", 43);
-    EXPECT_EQ(batch.Targets()[0].ids[0], 42);
-    EXPECT_EQ(batch.Targets()[0].ids[1], 43);
+    EXPECT_EQ(batch.Targets()[0].processes,
+              (std::vector<TargetProcess>{{42, 1000}, {43, TargetProcess::kFoundByName}}));
 }
 
 } // namespace

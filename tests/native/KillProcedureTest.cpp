@@ -23,18 +23,18 @@ struct FakeProcess {
 
 class FakeOps : public ProcessOps {
   public:
-    std::map<int32_t, FakeProcess> processes;
-    std::map<std::u16string, std::vector<int32_t>> running; // for name resolution
+    std::map<ProcessId, FakeProcess> processes;
+    std::map<std::u16string, std::vector<ProcessId>> running; // for name resolution
     int openHandles = 0;
-    int32_t ownId = 4242;
+    ProcessId ownId = 4242;
 
     void ResolveTargetIds(KillBatch& batch) override {
         for (const auto& [name, pids] : running)
-            for (int32_t pid : pids)
+            for (ProcessId pid : pids)
                 batch.AddResolvedId(name, pid);
     }
-    int32_t OwnProcessId() override { return ownId; }
-    Handle Open(int32_t pid, bool& privilegeUsed, uint32_t& error) override {
+    ProcessId OwnProcessId() override { return ownId; }
+    Handle Open(ProcessId pid, bool& privilegeUsed, uint32_t& error) override {
         FakeProcess& p = processes.at(pid);
         if (p.openError) {
             error = p.openError;
@@ -45,7 +45,7 @@ class FakeOps : public ProcessOps {
         return static_cast<Handle>(pid);
     }
     bool CreationTime(Handle process, uint64_t& time, uint32_t& error) override {
-        const FakeProcess& p = processes.at(static_cast<int32_t>(process));
+        const FakeProcess& p = processes.at(static_cast<ProcessId>(process));
         if (p.timesError) {
             error = p.timesError;
             return false;
@@ -54,22 +54,22 @@ class FakeOps : public ProcessOps {
         return true;
     }
     bool ImageName(Handle process, std::u16string& name, uint32_t&) override {
-        name = processes.at(static_cast<int32_t>(process)).image;
+        name = processes.at(static_cast<ProcessId>(process)).image;
         return true;
     }
-    void PostCloseToWindows(int32_t pid) override { processes.at(pid).closeRequested = true; }
+    void PostCloseToWindows(ProcessId pid) override { processes.at(pid).closeRequested = true; }
     bool WaitForExit(Handle process, uint32_t milliseconds) override {
         EXPECT_EQ(milliseconds, 5000u);
-        FakeProcess& p = processes.at(static_cast<int32_t>(process));
+        FakeProcess& p = processes.at(static_cast<ProcessId>(process));
         if (p.closeRequested && p.closesOnRequest)
             p.alive = false;
         return !p.alive;
     }
     uint32_t ExitCode(Handle process) override {
-        return processes.at(static_cast<int32_t>(process)).alive ? 259 : 0;
+        return processes.at(static_cast<ProcessId>(process)).alive ? 259 : 0;
     }
     bool Terminate(Handle process, uint32_t exitCode, uint32_t& error) override {
-        FakeProcess& p = processes.at(static_cast<int32_t>(process));
+        FakeProcess& p = processes.at(static_cast<ProcessId>(process));
         if (p.terminateFails) {
             error = 5;
             return false;
@@ -109,7 +109,7 @@ using Lines = std::vector<std::string>;
 
 TEST_F(KillProcedureTest, ProcessThatClosesOnRequestIsNotTerminated) {
     ops.processes[10] = {.image = u"editor.exe", .closesOnRequest = true};
-    batch.AddTarget(u"editor.exe", u"", 10, 1000);
+    batch.AddTarget(u"editor.exe", u"", {{10, 1000}});
     EXPECT_EQ(Kill({.confirm = true}), 1);
     EXPECT_EQ(log.lines, (Lines{"editor.exe: Start Killing Process",
                                 "editor.exe: Kill Process using WM_CLOSE Message"}));
@@ -119,7 +119,7 @@ TEST_F(KillProcedureTest, ProcessThatClosesOnRequestIsNotTerminated) {
 
 TEST_F(KillProcedureTest, WindowlessProcessIsTerminatedWithStillActiveCodeWithoutQuestion) {
     ops.processes[11] = {.image = u"daemon.exe"};
-    batch.AddTarget(u"daemon.exe", u"", 11, 1000);
+    batch.AddTarget(u"daemon.exe", u"", {{11, 1000}});
     EXPECT_EQ(Kill({.confirm = true}), 1);
     EXPECT_EQ(log.lines, (Lines{"daemon.exe: Start Killing Process",
                                 "daemon.exe: Kill Process using TerminateProcess Function"}));
@@ -129,7 +129,7 @@ TEST_F(KillProcedureTest, WindowlessProcessIsTerminatedWithStillActiveCodeWithou
 
 TEST_F(KillProcedureTest, PrivilegedForcedKillIsConfirmedOnlyWhenAsked) {
     ops.processes[12] = {.image = u"svc.exe", .needsPrivilege = true};
-    batch.AddTarget(u"svc.exe", u"", 12, 1000);
+    batch.AddTarget(u"svc.exe", u"", {{12, 1000}});
     EXPECT_EQ(Kill({}), 1);
     EXPECT_TRUE(questions.asked.empty());
 
@@ -156,7 +156,7 @@ TEST_F(KillProcedureTest, CancelledConfirmationSparesOnlyThatId) {
 
 TEST_F(KillProcedureTest, FailedOpenStillPostsCloseAndLogsTheReason) {
     ops.processes[30] = {.image = u"locked.exe", .closesOnRequest = true, .openError = 5};
-    batch.AddTarget(u"locked.exe", u"", 30, 1000);
+    batch.AddTarget(u"locked.exe", u"", {{30, 1000}});
     EXPECT_EQ(Kill({.confirm = true}), 0) << "not counted even though it may close";
     EXPECT_TRUE(ops.processes[30].closeRequested);
     EXPECT_EQ(log.lines,
@@ -166,7 +166,7 @@ TEST_F(KillProcedureTest, FailedOpenStillPostsCloseAndLogsTheReason) {
 
 TEST_F(KillProcedureTest, FailedTerminationIsLoggedAndNotCounted) {
     ops.processes[31] = {.image = u"tough.exe", .terminateFails = true};
-    batch.AddTarget(u"tough.exe", u"", 31, 1000);
+    batch.AddTarget(u"tough.exe", u"", {{31, 1000}});
     EXPECT_EQ(Kill({.confirm = true}), 0);
     EXPECT_EQ(log.lines.back(), "tough.exe: Unable to Terminate Process  Reason: error 5\r\n");
 }
@@ -176,9 +176,9 @@ TEST_F(KillProcedureTest, ListedIdIsKilledOnlyWhileItsStartTimeIsTheListedOne) {
     ops.processes[40] = {.image = u"other.exe", .closesOnRequest = true, .started = 1001};
     ops.processes[41] = {.image = u"same.exe", .closesOnRequest = true, .timesError = 6};
     ops.processes[42] = {.image = u"\u65E5\u672C.exe", .closesOnRequest = true};
-    batch.AddTarget(u"victim.exe", u"", 40, 1000);
-    batch.AddTarget(u"same.exe", u"", 41, 1000);
-    batch.AddTarget(u"\u65E5\u672C.exe", u"", 42, 1000);
+    batch.AddTarget(u"victim.exe", u"", {{40, 1000}});
+    batch.AddTarget(u"same.exe", u"", {{41, 1000}});
+    batch.AddTarget(u"\u65E5\u672C.exe", u"", {{42, 1000}});
     EXPECT_EQ(Kill({.confirm = true}), 1);
     EXPECT_FALSE(ops.processes[40].closeRequested);
     EXPECT_FALSE(ops.processes[41].closeRequested);
@@ -208,8 +208,8 @@ TEST_F(KillProcedureTest, IdFoundByNameIsKilledOnlyWhileItRunsThatName) {
 TEST_F(KillProcedureTest, OwnProcessIsNeverTouched) {
     ops.processes[ops.ownId] = {.image = u"Quellwarden.exe", .closesOnRequest = true};
     ops.running[u"Quellwarden.exe"] = {ops.ownId};
-    batch.AddTarget(u"Quellwarden.exe", u"", ops.ownId, 1000); // as the grid gives it
-    batch.AddTarget(u"QUELLWARDEN.EXE");                       // as a name
+    batch.AddTarget(u"Quellwarden.exe", u"", {{ops.ownId, 1000}}); // as the grid gives it
+    batch.AddTarget(u"QUELLWARDEN.EXE");                           // as a name
     EXPECT_EQ(Kill({.confirm = true, .resolveByName = true}), 0);
     EXPECT_FALSE(ops.processes[ops.ownId].closeRequested);
     EXPECT_TRUE(ops.processes[ops.ownId].alive);
@@ -247,6 +247,14 @@ TEST_F(KillProcedureTest, CriticalWarningOncePerTargetWithFirstIdThenEveryInstan
     EXPECT_EQ(questions.asked, (Lines{"critical lsass.exe 60 2"}));
 }
 
+TEST_F(KillProcedureTest, CriticalNameThatMatchesNothingIsStillWarnedWithNoProcess) {
+    batch.AddTarget(u"csrss.exe");
+    questions.criticalAnswer = true;
+    EXPECT_EQ(Kill({.resolveByName = true}), 0);
+    EXPECT_EQ(questions.asked, (Lines{"critical csrss.exe " + std::to_string(kNoProcess) + " 2"}));
+    EXPECT_EQ(SignedId(kNoProcess), -1) << "as the warning's text shows it";
+}
+
 TEST_F(KillProcedureTest, NamesThatMatchNothingDoNothing) {
     batch.AddTarget(u"ghost.exe");
     EXPECT_EQ(Kill({.confirm = true, .resolveByName = true}), 0);
@@ -254,7 +262,7 @@ TEST_F(KillProcedureTest, NamesThatMatchNothingDoNothing) {
 }
 
 TEST_F(KillProcedureTest, ThreeResolvedInstancesAllEndingAddThree) {
-    for (int32_t pid : {70, 71, 72})
+    for (ProcessId pid : {70u, 71u, 72u})
         ops.processes[pid] = {.image = u"w.exe", .closesOnRequest = pid != 71};
     ops.running[u"w.exe"] = {70, 71, 72};
     batch.AddTarget(u"w.exe");

@@ -185,7 +185,7 @@ TEST(ScanPass, BatchHoldsTheNamesInUseInOrder) {
     EXPECT_EQ(batch.Targets()[0].name, u"notepad.exe");
     EXPECT_EQ(batch.Targets()[1].name, u"calc\u00E9.exe");
     EXPECT_EQ(batch.Targets()[1].path, u"");
-    EXPECT_EQ(batch.Targets()[1].ids[0], KillTarget::kEmpty);
+    EXPECT_TRUE(batch.Targets()[1].processes.empty());
 }
 
 } // namespace

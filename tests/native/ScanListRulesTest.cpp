@@ -100,7 +100,8 @@ TEST(ScanListRules, AtMostTheTopTwentySelectedNamesAreOfferedInAnsiAndTheRestIsT
     KillBatch selection;
     for (int i = 0; i < 25; ++i) {
         const std::string name = "p" + std::to_string(i) + ".exe";
-        selection.AddTarget(std::u16string(name.begin(), name.end()), u"C:\\p.exe", i);
+        selection.AddTarget(std::u16string(name.begin(), name.end()), u"C:\\p.exe",
+                            {{static_cast<ProcessId>(i), 1000}});
     }
     ScanOffer offer = OfferNames(selection, OfferFrom::SelectedRows, Ascii, FromAscii);
     ASSERT_EQ(offer.names.size(), 20u);

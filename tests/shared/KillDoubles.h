@@ -18,7 +18,7 @@ class AnsweringQuestions : public KillQuestions {
     // "critical <name> <pid> <kind>" or "forced <name>", in order.
     std::vector<std::string> asked;
 
-    bool ConfirmCriticalKill(const std::string& name, int32_t pid, CriticalKind kind) override {
+    bool ConfirmCriticalKill(const std::string& name, ProcessId pid, CriticalKind kind) override {
         asked.push_back("critical " + name + " " + std::to_string(pid) + " " +
                         std::to_string(static_cast<int>(kind)));
         return criticalAnswer;

@@ -49,7 +49,8 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndLog
     RunningProcess helper(dir.CopyFromBin("qw_closer.exe", "svchost.exe"));
     helper.WaitForWindow();
     ProcessKiller killer;
-    killer.Batch().AddTarget(u"svchost.exe", u"", static_cast<int32_t>(helper.Id()));
+    KillBatch batch;
+    batch.AddTarget(u"svchost.exe", u"", {{helper.Id(), TargetProcess::kFoundByName}});
     DialogQuestions questions(kBanner, dir.Path());
     RecordingLog log;
     std::string explanation;
@@ -73,7 +74,7 @@ TEST(DialogQuestions, CancelledWarningLeavesAServiceHostNamedHelperRunningAndLog
                     20000);
                 PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
             });
-        ended = killer.KillTargets({.confirm = true}, questions, log);
+        ended = killer.KillTargets(batch, {.confirm = true}, questions, log);
     }
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(titleInLook);

@@ -411,10 +411,11 @@ TEST_F(ProcessGridTest, NamesOutsideAsciiAndLongNamesShowWholeAndTheirRowsAreKil
     }
 
     ProcessKiller killer;
-    ASSERT_EQ(grid.CollectSelection(killer.Batch()), 3);
+    KillBatch batch = KillBatch::Of(grid.Selection());
+    ASSERT_EQ(batch.Count(), 3);
     RecordingLog log;
     AnsweringQuestions questions{false};
-    EXPECT_EQ(killer.KillTargets({.confirm = true}, questions, log), 3);
+    EXPECT_EQ(killer.KillTargets(batch, {.confirm = true}, questions, log), 3);
     for (const RunningProcess& helper : helpers)
         EXPECT_TRUE(helper.WaitForExit(5000));
     std::vector<std::string> expected;
@@ -588,7 +589,7 @@ TEST_F(ProcessGridTest, KillButtonNeedsASelectionWithoutSystemRows) {
     }
 }
 
-TEST_F(ProcessGridTest, CollectSelectionTakesTheSelectedRowsInRowOrder) {
+TEST_F(ProcessGridTest, SelectionTakesTheSelectedRowsInRowOrder) {
     TestDirectory dir;
     std::vector<RunningProcess> helpers;
     for (const char* kind : {"x", "y", "z"}) {
@@ -604,22 +605,21 @@ TEST_F(ProcessGridTest, CollectSelectionTakesTheSelectedRowsInRowOrder) {
     }
     std::sort(rows.begin(), rows.end());
 
-    KillBatch batch;
-    batch.AddTarget(u"left over");
-    ASSERT_EQ(grid.CollectSelection(batch), 3);
+    const KillBatch batch = KillBatch::Of(grid.Selection());
     ASSERT_EQ(batch.Count(), 3);
     for (int i = 0; i < 3; ++i) {
         const KillTarget& target = batch.Targets()[static_cast<size_t>(i)];
         EXPECT_EQ(ToAnsi(target.name), window.Cell(rows[static_cast<size_t>(i)], 1));
-        EXPECT_EQ(std::to_string(target.ids[0]), window.Cell(rows[static_cast<size_t>(i)], 2));
-        EXPECT_NE(target.creationTimes[0], KillTarget::kFoundByName) << "as listed";
-        EXPECT_EQ(target.ids[1], KillTarget::kEmpty);
+        ASSERT_EQ(target.processes.size(), 1u);
+        EXPECT_EQ(std::to_string(target.processes[0].id),
+                  window.Cell(rows[static_cast<size_t>(i)], 2));
+        EXPECT_NE(target.processes[0].startTime, TargetProcess::kFoundByName) << "as listed";
         EXPECT_EQ(ToAnsi(target.path), window.Cell(rows[static_cast<size_t>(i)], 3));
         EXPECT_EQ(target.path.rfind(u"C:\\", 0), 0u);
     }
 }
 
-TEST_F(ProcessGridTest, CollectSelectionStopsAtTheBatchCapacity) {
+TEST_F(ProcessGridTest, SelectionStopsAtTheBatchCapacity) {
     const int rows = KillBatch::kMaxTargets + 5;
     ProcessSnapshot entries;
     for (int i = 0; i < rows; ++i)
@@ -628,10 +628,49 @@ TEST_F(ProcessGridTest, CollectSelectionStopsAtTheBatchCapacity) {
     for (int i = 0; i < rows; ++i)
         window.Select(i);
 
-    KillBatch batch;
-    EXPECT_EQ(grid.CollectSelection(batch), KillBatch::kMaxTargets);
-    EXPECT_EQ(batch.Targets().back().ids[0], 1199);
-    EXPECT_EQ(batch.Targets().back().creationTimes[0], 2199u);
+    const KillBatch batch = KillBatch::Of(grid.Selection());
+    EXPECT_EQ(batch.Count(), KillBatch::kMaxTargets);
+    EXPECT_EQ(batch.Targets().back().processes, (std::vector<TargetProcess>{{1199, 2199}}));
+}
+
+TEST_F(ProcessGridTest, SelectionDeleteAndTheMenuKeyReachTheListener) {
+    ProcessSnapshot rows;
+    uint32_t id = 0;
+    for (const char16_t* name : {u"n1", u"n2", u"n3"})
+        rows.push_back(Entry(name, ++id));
+    grid.Show(rows);
+    int changes = 0;
+    int kills = 0;
+    std::vector<POINT> menus;
+    grid.Listen({.selectionChanged = [&] { ++changes; },
+                 .killAsked = [&] { ++kills; },
+                 .menuAsked = [&](POINT at) { menus.push_back(at); }});
+    const auto menuKey = [&] {
+        SendMessageA(window.list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.list), -1);
+    };
+
+    menuKey();
+    EXPECT_TRUE(menus.empty()) << "no row selected, no menu";
+    window.Select(1);
+    EXPECT_EQ(changes, 1);
+    menuKey();
+    ASSERT_EQ(menus.size(), 1u);
+    RECT label{LVIR_LABEL, 0, 0, 0};
+    SendMessageA(window.list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&label));
+    POINT below{label.left, label.bottom};
+    ClientToScreen(window.list, &below);
+    EXPECT_EQ(menus[0].x, below.x) << "at the selected row";
+    EXPECT_EQ(menus[0].y, below.y);
+
+    SendMessageA(window.list, WM_KEYDOWN, VK_F3, 0);
+    EXPECT_EQ(kills, 0);
+    SendMessageA(window.list, WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(window.Rows(), 3) << "the grid itself kills nothing";
+
+    const ProcessSelection selection = grid.Selection();
+    ASSERT_EQ(selection.size(), 1u);
+    EXPECT_EQ(selection[0], (ListedProcess{u"n2", u"p", 2, 1002}));
 }
 
 } // namespace

@@ -21,16 +21,16 @@ using Lines = std::vector<std::string>;
 class KillTest : public ::testing::Test {
   protected:
     int KillByName(const std::u16string& name) {
-        killer.Batch().Clear();
-        killer.Batch().AddTarget(name);
-        return killer.KillTargets({.confirm = true, .resolveByName = true}, questions, log);
+        KillBatch batch;
+        batch.AddTarget(name);
+        return killer.KillTargets(batch, {.confirm = true, .resolveByName = true}, questions, log);
     }
     int KillByName(const std::string& name) { return KillByName(FromAnsi(name)); }
     // As the grid asks: by id, with the start time the listing gave.
     int KillListed(const std::u16string& name, DWORD id, uint64_t creationTime) {
-        killer.Batch().Clear();
-        killer.Batch().AddTarget(name, u"", static_cast<int32_t>(id), creationTime);
-        return killer.KillTargets({.confirm = true}, questions, log);
+        KillBatch batch;
+        batch.AddTarget(name, u"", {{id, creationTime}});
+        return killer.KillTargets(batch, {.confirm = true}, questions, log);
     }
 
     TestDirectory dir;
@@ -77,16 +77,15 @@ TEST_F(KillTest, ResolutionIgnoresCaseAndKeepsTwentyFiveInstances) {
     for (int i = 0; i < 26; ++i)
         helpers.emplace_back(exe);
 
-    KillBatch& batch = killer.Batch();
+    KillBatch batch;
     batch.AddTarget(FromAnsi(ToUpperAscii(dir.HelperName("silent"))));
     EXPECT_EQ(killer.ResolveTargetIdsOf(batch), 1);
 
-    const auto& ids = batch.Targets()[0].ids;
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), KillTarget::kEmpty), 0);
-    for (int32_t id : ids) {
-        EXPECT_TRUE(std::any_of(helpers.begin(), helpers.end(), [id](const RunningProcess& p) {
-            return p.Id() == static_cast<DWORD>(id);
-        }));
+    const auto& processes = batch.Targets()[0].processes;
+    EXPECT_EQ(processes.size(), static_cast<size_t>(KillTarget::kSlots));
+    for (const TargetProcess& process : processes) {
+        EXPECT_TRUE(std::any_of(helpers.begin(), helpers.end(),
+                                [&](const RunningProcess& p) { return p.Id() == process.id; }));
     }
 }
 
@@ -172,8 +171,8 @@ TEST_F(KillTest, ScanListNamesInAnsiAreComparedWide) {
     ScanList list;
     // As the file holds them: in ANSI.
     list.SetNames({ToAnsi(dir.HelperName(u"??")), ToAnsi(dir.HelperName(u"ab\u20AC"))});
-    killer.Batch() = PassBatch(list, FromAnsi);
-    EXPECT_EQ(killer.KillTargets({.resolveByName = true}, questions, log), 1);
+    KillBatch batch = PassBatch(list, FromAnsi);
+    EXPECT_EQ(killer.KillTargets(batch, {.resolveByName = true}, questions, log), 1);
     EXPECT_TRUE(euro.WaitForExit(5000));
     EXPECT_TRUE(nihon.IsRunning());
 }
