@@ -42,3 +42,5 @@ class RemoteListView {
 // The texts of a list box of another process, in its order.
 std::vector<std::string> ListBoxItems(HWND listBox);
 int ListViewSelectedCount(HWND listView);
+// The first selected row of a list view, or -1.
+int SelectedRow(HWND listView);

@@ -270,11 +270,6 @@ TEST(MainWindow, OptionsStoreAllSevenValuesOnOkNoneOnCancelAndRestyleTheWindow) 
     EXPECT_EQ(SendMessageA(program.Item(kGrid), LVM_GETTEXTCOLOR, 0, 0), 0);
 }
 
-int SelectedRow(HWND grid) {
-    return static_cast<int>(
-        SendMessageA(grid, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-}
-
 // The program's cursor: its handle tells cursors apart, although it means nothing here.
 HCURSOR ShownCursor() {
     CURSORINFO cursor{};
