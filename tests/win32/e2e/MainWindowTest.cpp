@@ -362,8 +362,8 @@ TEST(MainWindow, AKillWaitsUnderTheWaitCursorAndIsNotStartedTwice) {
         ClickAt(CentreOf(WindowRect(kill)));
         PressKey(VK_DELETE);
         ASSERT_TRUE(stubborn.WaitForExit(kKillEndsWithin));
-        Sleep(2500);
-        EXPECT_EQ(ShownCursor(), idle) << "the cursor of before";
+        EXPECT_TRUE(WaitUntil([&] { return ShownCursor() == idle; }, 10000))
+            << "the cursor of before";
         EXPECT_EQ(
             Count(ReadFileBytes(dir.File("Quellwarden.log")), name + ": Start Killing Process"), 1)
             << ReadFileBytes(dir.File("Quellwarden.log"));
