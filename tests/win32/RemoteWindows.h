@@ -23,6 +23,7 @@ class RemoteListView {
     RemoteListView(const RemoteListView&) = delete;
     RemoteListView& operator=(const RemoteListView&) = delete;
 
+    HWND Handle() const { return listView_; }
     int RowCount() const;
     std::string Cell(int row, int column) const;
     // The row whose cell in column holds text, or -1.

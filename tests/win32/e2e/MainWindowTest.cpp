@@ -145,9 +145,7 @@ TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     EXPECT_EQ(grid.Cell(row, 3).rfind("C:\\qwtest\\", 0), 0u) << grid.Cell(row, 3);
     EXPECT_FALSE(IsWindowEnabled(program.Item(kKill))) << "nothing clicked yet";
 
-    ClickAt(CentreOf(grid.RowRect(row)));
-    // The click waits behind the first paint, which fetches the shown rows'
-    // icons: slow when the tests beside this one load the machine.
+    ASSERT_TRUE(ClickRow(grid, name));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 30000));
     PostMessageA(program.Item(kKill), BM_CLICK, 0, 0);
 

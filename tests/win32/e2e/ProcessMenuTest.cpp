@@ -38,11 +38,7 @@ class ProcessMenuTest : public ::testing::Test {
     // live: a process that started or ended since the row was found moves the rows,
     // so a click that selected another row (whose menu may be refused) is made again.
     void OpenMenuOnRow() {
-        HWND gridWindow = GetDlgItem(mainWindow, kGrid);
-        const auto selected = [&] {
-            const int at = SelectedRow(gridWindow);
-            return at < 0 ? std::string() : grid->Cell(at, 1);
-        };
+        const auto selected = [&] { return SelectedName(*grid); };
         HWND menu = nullptr;
         for (int attempt = 0; attempt < 5 && !menu; ++attempt) {
             row = grid->FindRow(1, name);
