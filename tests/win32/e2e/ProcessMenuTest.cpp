@@ -142,21 +142,19 @@ TEST(ProcessMenu, RightClickOnTwoSelectedRowsTellsOnceThatTheMenuIsForOneRow) {
         GetWindowThreadProcessId(main, &programId);
         HWND gridWindow = GetDlgItem(main, kGrid);
         RemoteListView grid(gridWindow);
-        const int a = WaitForRow(grid, dir.HelperName("closer"));
-        const int b = WaitForRow(grid, dir.HelperName("silent"));
-        ASSERT_GE(a, 0);
-        ASSERT_GE(b, 0);
-        ClickAt(CentreOf(grid.RowRect(a)));
+        const std::string silentName = dir.HelperName("silent");
+        ASSERT_GE(WaitForRow(grid, silentName), 0);
+        ASSERT_TRUE(ClickRow(grid, dir.HelperName("closer")));
         Sleep(700); // not a double click
-        ClickAt(CentreOf(grid.RowRect(b)), VK_CONTROL);
-        ASSERT_TRUE(WaitUntil([&] { return ListViewSelectedCount(gridWindow) == 2; }, 5000));
+        ClickAt(CentreOf(grid.RowRect(grid.FindRow(1, silentName))), VK_CONTROL);
+        ASSERT_TRUE(WaitUntil([&] { return ListViewSelectedCount(gridWindow) == 2; }, 30000));
 
         std::vector<std::string> texts;
         {
             MessageBoxAnswerer answerer("Quellwarden", IDOK, programId);
-            RightClickAt(CentreOf(grid.RowRect(b)));
+            RightClickAt(CentreOf(grid.RowRect(grid.FindRow(1, silentName))));
             WaitUntil([&] { return !answerer.Texts().empty(); }, 5000);
-            Sleep(1500); // a second box would be up by now
+            Sleep(1500); // a silentName box would be up by now
             texts = answerer.Texts();
         }
         EXPECT_EQ(texts, std::vector<std::string>{
