@@ -65,7 +65,7 @@ class CreditsTest : public ::testing::Test {
         ASSERT_TRUE(dialog.Create());
         SetWindowPos(dialog.Handle(), HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         UpdateWindow(dialog.Handle());
-        PumpMessagesFor(50);
+        PumpPendingMessages();
     }
     CreditsView& View() { return dialog.View(); }
     // The content set and the view repainted.
@@ -130,10 +130,10 @@ TEST_F(CreditsTest, TheDialogShowsTheCreditsAndTheyScroll) {
     }
     EXPECT_GT(keyed, size.bmWidth * size.bmHeight / 4);
     const int start = View().ScrollPosition();
-    const char* hold = std::getenv("QW_HOLD_MS");
-    PumpMessagesFor(hold ? static_cast<DWORD>(std::atoi(hold)) : 1000);
+    if (const char* hold = std::getenv("QW_HOLD_MS"))
+        PumpMessagesFor(static_cast<DWORD>(std::atoi(hold)));
     // 400 ms to the first step, then a pixel every 40 ms.
-    EXPECT_GE(View().ScrollPosition() - start, 5);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return View().ScrollPosition() - start >= 5; }, 10000));
     EXPECT_FALSE(Shot(view) == before);
 }
 
@@ -159,7 +159,7 @@ TEST_F(CreditsTest, AClickOnALinkOpensItAndOnlyWebAndMailAddressesOpen) {
         return INT_PTR{42};
     });
     // The real credits, scrolled.
-    PumpMessagesFor(700);
+    ASSERT_TRUE(PumpMessagesUntil([&] { return View().ScrollPosition() > 0; }, 10000));
     const auto shown = std::find_if(View().Links().begin(), View().Links().end(), [&](auto& l) {
         return OnScreen(l.rect).y >= 0 && OnScreen(l.rect).y < ViewHeight();
     });
@@ -271,8 +271,8 @@ TEST_F(CreditsTest, AMegabyteOfMarkupFillsTheContentAndNoMore) {
 TEST_F(CreditsTest, ShortContentStaysWhileTheTimerTicks) {
     Show("Short<br>credits");
     const Shot before(View().Handle());
-    PumpMessagesFor(700);
-    EXPECT_GT(View().ScrollPosition(), 0);
+    // A few steps of the timer.
+    EXPECT_TRUE(PumpMessagesUntil([&] { return View().ScrollPosition() >= 5; }, 10000));
     EXPECT_TRUE(Shot(View().Handle()) == before);
 }
 
@@ -293,8 +293,7 @@ TEST_F(CreditsTest, DraggingMovesTheListAndReleasingScrollsOnFromThere) {
     EXPECT_FALSE(View().Dragging());
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(View().ScrollPosition(), start + 31);
-    PumpMessagesFor(300);
-    EXPECT_GT(View().ScrollPosition(), start + 31);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return View().ScrollPosition() > start + 31; }, 10000));
 }
 
 } // namespace

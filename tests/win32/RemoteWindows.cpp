@@ -141,6 +141,11 @@ std::vector<std::string> ListBoxItems(HWND listBox) {
     return items;
 }
 
+int SelectedRow(HWND listView) {
+    return static_cast<int>(
+        SendMessageA(listView, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
 int ListViewSelectedCount(HWND listView) {
     return static_cast<int>(SendMessageA(listView, LVM_GETSELECTEDCOUNT, 0, 0));
 }

@@ -23,6 +23,7 @@ class RemoteListView {
     RemoteListView(const RemoteListView&) = delete;
     RemoteListView& operator=(const RemoteListView&) = delete;
 
+    HWND Handle() const { return listView_; }
     int RowCount() const;
     std::string Cell(int row, int column) const;
     // The row whose cell in column holds text, or -1.
@@ -42,3 +43,5 @@ class RemoteListView {
 // The texts of a list box of another process, in its order.
 std::vector<std::string> ListBoxItems(HWND listBox);
 int ListViewSelectedCount(HWND listView);
+// The first selected row of a list view, or -1.
+int SelectedRow(HWND listView);

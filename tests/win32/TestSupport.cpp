@@ -178,7 +178,7 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
 
 MessageBoxAnswerer::MessageBoxAnswerer(std::string caption, int button, DWORD processId)
     : caption_(std::move(caption)), button_(button), processId_(processId),
-      watcher_([this] { Watch(); }) {
+      desktop_(GetThreadDesktop(GetCurrentThreadId())), watcher_([this] { Watch(); }) {
 }
 
 MessageBoxAnswerer::~MessageBoxAnswerer() {
@@ -192,6 +192,8 @@ std::vector<std::string> MessageBoxAnswerer::Texts() {
 }
 
 void MessageBoxAnswerer::Watch() {
+    // The boxes come on the desktop of the thread that made the answerer.
+    SetThreadDesktop(desktop_);
     while (!stop_) {
         // Only the process's boxes: test programs run side by side with the same caption.
         HWND box = nullptr;

@@ -94,6 +94,7 @@ class MessageBoxAnswerer {
     std::string caption_;
     int button_;
     DWORD processId_;
+    HDESK desktop_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::vector<std::string> texts_;

@@ -161,9 +161,7 @@ TEST(MainWindow, ClickedRowIsKilledAndTheGridRefreshes) {
     EXPECT_EQ(grid.Cell(row, 3).rfind("C:\\qwtest\\", 0), 0u) << grid.Cell(row, 3);
     EXPECT_FALSE(IsWindowEnabled(program.Item(kKill))) << "nothing clicked yet";
 
-    ClickAt(CentreOf(grid.RowRect(row)));
-    // The click waits behind the first paint, which fetches the shown rows'
-    // icons: slow when the tests beside this one load the machine.
+    ASSERT_TRUE(ClickRow(grid, name));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Item(kKill)) != FALSE; }, 30000));
     PostMessageA(program.Item(kKill), BM_CLICK, 0, 0);
 
@@ -286,11 +284,6 @@ TEST(MainWindow, OptionsStoreAllSevenValuesOnOkNoneOnCancelAndRestyleTheWindow) 
     EXPECT_EQ(SendMessageA(program.Item(kGrid), LVM_GETTEXTCOLOR, 0, 0), 0);
 }
 
-int SelectedRow(HWND grid) {
-    return static_cast<int>(
-        SendMessageA(grid, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-}
-
 // The program's cursor: its handle tells cursors apart, although it means nothing here.
 HCURSOR ShownCursor() {
     CURSORINFO cursor{};
@@ -383,8 +376,8 @@ TEST(MainWindow, AKillWaitsUnderTheWaitCursorAndIsNotStartedTwice) {
         ClickAt(CentreOf(WindowRect(kill)));
         PressKey(VK_DELETE);
         ASSERT_TRUE(stubborn.WaitForExit(kKillEndsWithin));
-        Sleep(2500);
-        EXPECT_EQ(ShownCursor(), idle) << "the cursor of before";
+        EXPECT_TRUE(WaitUntil([&] { return ShownCursor() == idle; }, 10000))
+            << "the cursor of before";
         EXPECT_EQ(
             Count(ReadFileBytes(dir.File("Quellwarden.log")), name + ": Start Killing Process"), 1)
             << ReadFileBytes(dir.File("Quellwarden.log"));

@@ -11,6 +11,32 @@ int WaitForRow(const RemoteListView& grid, const std::string& name) {
     return grid.FindRow(1, name);
 }
 
+std::string SelectedName(const RemoteListView& grid) {
+    const int row = SelectedRow(grid.Handle());
+    return row < 0 ? std::string() : grid.Cell(row, 1);
+}
+
+bool ClickRow(const RemoteListView& grid, const std::string& name) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int row = grid.FindRow(1, name);
+        if (row < 0)
+            return false;
+        const std::string before = SelectedName(grid);
+        ClickAt(CentreOf(grid.RowRect(row)));
+        // The click waits behind the first paint, which fetches the shown rows'
+        // icons: slow when the tests beside this one load the machine.
+        WaitUntil(
+            [&] {
+                const std::string now = SelectedName(grid);
+                return now == name || now != before;
+            },
+            30000);
+        if (SelectedName(grid) == name)
+            return true;
+    }
+    return false;
+}
+
 Program::Program(const TestDirectory& dir, const std::string& arguments)
     : process_(dir.CopyFromBin("Quellwarden.exe"), arguments) {
     // The splash closes at a click: no need to wait out its six seconds.

@@ -24,6 +24,14 @@ inline constexpr DWORD kKillEndsWithin = 30000;
 // The grid's row of the named process once a tick has listed it, or -1.
 int WaitForRow(const RemoteListView& grid, const std::string& name);
 
+// The process name in the grid's selected row ("" for none).
+std::string SelectedName(const RemoteListView& grid);
+
+// The list is live: a process that started or ended since a row was found moves the
+// rows under the pointer. A real click on the named process's row, made again while
+// it selected another row; whether the row is the selected one.
+bool ClickRow(const RemoteListView& grid, const std::string& name);
+
 // Quellwarden.exe run from a test's own directory, past its splash; ended with
 // Escape's command when the object goes.
 class Program {

@@ -34,11 +34,8 @@ std::string FileOf(const ScanList& list) {
 HWND OpenSettingsWithRow(const Program& program, const std::string& name) {
     RemoteListView grid(program.Item(kGrid));
     WaitUntil([&] { return grid.FindRow(1, name) >= 0; }, 10000);
-    const int row = grid.FindRow(1, name);
-    if (row < 0)
+    if (!ClickRow(grid, name))
         return nullptr;
-    ClickAt(CentreOf(grid.RowRect(row)));
-    WaitUntil([&] { return ListViewSelectedCount(program.Item(kGrid)) == 1; }, 5000);
     PostMessageA(program.Item(kScanSettings), BM_CLICK, 0, 0);
     return WaitForWindowWithChild(program.Id(), kOffered, 10000);
 }

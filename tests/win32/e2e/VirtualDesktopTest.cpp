@@ -39,11 +39,16 @@ TEST(VirtualDesktop, TheBannerDragsItsWindowAndADoubleClickMaximisesAndRestoresI
         EXPECT_EQ(moved.top, before.top + 60);
         const POINT banner{(moved.left + moved.right) / 2, moved.top + 25};
         DoubleClickAt(banner);
-        EXPECT_TRUE(WaitUntil([&] { return IsZoomed(main) != FALSE; }, 3000)) << "maximised";
+        // The window takes its state before its new place: the banner is clicked where
+        // the window has gone.
+        EXPECT_TRUE(
+            WaitUntil([&] { return IsZoomed(main) && WindowRect(main).left != moved.left; }, 3000))
+            << "maximised";
         const RECT zoomed = WindowRect(main);
         DoubleClickAt({(zoomed.left + zoomed.right) / 2, zoomed.top + 25});
-        EXPECT_TRUE(WaitUntil([&] { return !IsZoomed(main); }, 3000)) << "restored";
-        EXPECT_EQ(WindowRect(main).left, moved.left);
+        EXPECT_TRUE(
+            WaitUntil([&] { return !IsZoomed(main) && WindowRect(main).left == moved.left; }, 3000))
+            << "restored to " << WindowRect(main).left;
     });
 }
 
