@@ -81,15 +81,16 @@ ProcessGrid::ProcessGrid(HWND listView, HICON defaultIcon)
     Subclass(listView);
 }
 
-LRESULT ProcessGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool ProcessGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == kGridIconsArrived) {
         TakeIcons();
-        return 0;
+        result = 0;
+        return true;
     }
     // No icon can reach the grid any more: the worker goes with the window.
     if (message == WM_DESTROY)
         icons_.Stop();
-    return Control::OnMessage(message, wParam, lParam);
+    return Control::OnMessage(message, wParam, lParam, result);
 }
 
 bool ProcessGrid::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {

@@ -39,25 +39,28 @@ void ColourPickerButton::OpenPopup() {
         SetCheck(false);
 }
 
-LRESULT ColourPickerButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool ColourPickerButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     const auto colour = static_cast<COLORREF>(wParam);
     switch (message) {
     case kOpenColourPopup:
         OpenPopup();
-        return 0;
+        result = 0;
+        return true;
     case kPopupSelectionChanged:
         // The colour itself changes only with a choice.
         Notify(kColourSelectionChanged, colour);
-        return 0;
+        result = 0;
+        return true;
     case kPopupChoiceMade:
     case kPopupChoiceCancelled:
         SetCheck(false);
         SetColour(colour);
         Notify(kColourClosedUp, colour);
         Notify(message == kPopupChoiceMade ? kColourChoiceMade : kColourChoiceCancelled, colour);
-        return 0;
+        result = 0;
+        return true;
     default:
-        return ShadeButton::OnMessage(message, wParam, lParam);
+        return ShadeButton::OnMessage(message, wParam, lParam, result);
     }
 }
 
