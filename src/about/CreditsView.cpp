@@ -2,6 +2,8 @@
 
 #include "about/CreditsScroll.h"
 #include "controls/OpenHyperlink.h"
+#include "platform/MouseLeave.h"
+#include "platform/WindowClass.h"
 #include "platform/WindowRect.h"
 
 #include <windowsx.h>
@@ -15,16 +17,8 @@ constexpr char kClassName[] = "QuellwardenCredits";
 constexpr UINT kTextFlags = DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP;
 
 const char* CreditsClass() {
-    static const char* name = [] {
-        WNDCLASSA windowClass{};
-        windowClass.style = CS_HREDRAW | CS_VREDRAW;
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = kClassName;
-        RegisterClassA(&windowClass);
-        return kClassName;
-    }();
-    return name;
+    RegisterWindowClass(kClassName, {CS_HREDRAW | CS_VREDRAW});
+    return kClassName;
 }
 
 // Without smoothing: letters blended into the key colour would leave it in their edges.
@@ -216,11 +210,10 @@ void CreditsView::PaintHover(HDC dc, const RECT& client) const {
     for (int copy = 0; copy < copies; ++copy) {
         RECT shown = ToRECT(hovered_);
         OffsetRect(&shown, 0, copy * layout_.height - shift);
-        const int saved = SaveDC(dc);
+        const SavedDcScope saved(dc);
         IntersectClipRect(dc, shown.left, shown.top, shown.right, shown.bottom);
         painter_(dc, client, dragging_, background_);
         DrawContent(dc, *hover_, client);
-        RestoreDC(dc, saved);
     }
 }
 
@@ -293,68 +286,78 @@ void CreditsView::StopDragging() {
     Step();
 }
 
-LRESULT CreditsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool CreditsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     const Point point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
     case WM_ERASEBKGND:
-        return 1;
+        result = 1;
+        return true;
     case WM_PAINT: {
         const PaintScope paint(Handle());
         Paint(paint.Dc());
-        return 0;
+        result = 0;
+        return true;
     }
     case WM_TIMER:
         if (wParam != kTimerId)
             break;
         Step();
-        return 0;
+        result = 0;
+        return true;
     case WM_SIZE:
         GetClientRect(Handle(), &client_);
         LayOut();
         InvalidateRect(Handle(), nullptr, FALSE);
-        return 0;
+        result = 0;
+        return true;
     case WM_SETCURSOR:
         if (LOWORD(lParam) != HTCLIENT)
             break;
         SetCursor(hovered_.IsEmpty() ? normalCursor_ : linkCursor_);
-        return TRUE;
+        result = TRUE;
+        return true;
     case WM_MOUSEMOVE:
         if (dragging_) {
             position_ = WrapScrollPosition(anchor_ - point.y, layout_.height);
             InvalidateRect(Handle(), nullptr, FALSE);
             UpdateWindow(Handle());
-            return 0;
+            result = 0;
+            return true;
         }
-        if (!tracking_) {
-            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, Handle(), 0};
-            tracking_ = TrackMouseEvent(&leave) != FALSE;
-        }
+        if (!tracking_)
+            tracking_ = TrackMouseLeave(Handle());
         Hover(point);
-        return 0;
+        result = 0;
+        return true;
     case WM_MOUSELEAVE:
         tracking_ = false;
         if (!hovered_.IsEmpty()) {
             hovered_ = {};
             InvalidateRect(Handle(), nullptr, FALSE);
         }
-        return 0;
+        result = 0;
+        return true;
     case WM_LBUTTONDOWN:
         OnButtonDown(point);
-        return 0;
+        result = 0;
+        return true;
     case WM_GETDLGCODE: {
         const auto* key = reinterpret_cast<const MSG*>(lParam);
         const bool enter = key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
-        return DLGC_WANTARROWS | (enter ? DLGC_WANTMESSAGE : 0);
+        result = DLGC_WANTARROWS | (enter ? DLGC_WANTMESSAGE : 0);
+        return true;
     }
     case WM_KEYDOWN:
         if (wParam == VK_DOWN || wParam == VK_UP) {
             SelectLink(wParam == VK_DOWN ? 1 : -1);
-            return 0;
+            result = 0;
+            return true;
         }
         if ((wParam == VK_RETURN || wParam == VK_SPACE) && keyLink_ >= 0 &&
             keyLink_ < static_cast<int>(layout_.links.size())) {
             Open(layout_.links[keyLink_]);
-            return 0;
+            result = 0;
+            return true;
         }
         break;
     case WM_KILLFOCUS:
@@ -365,13 +368,15 @@ LRESULT CreditsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
         if (dragging_)
             ReleaseCapture(); // WM_CAPTURECHANGED ends the drag
-        return 0;
+        result = 0;
+        return true;
     case WM_CAPTURECHANGED:
         if (dragging_)
             StopDragging();
-        return 0;
+        result = 0;
+        return true;
     default:
         break;
     }
-    return Default(message, wParam, lParam);
+    return false;
 }

@@ -54,7 +54,7 @@ class CreditsView : public Control {
     bool Dragging() const { return dragging_; }
 
   protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     bool Scrolls() const;

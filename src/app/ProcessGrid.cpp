@@ -81,10 +81,11 @@ ProcessGrid::ProcessGrid(HWND listView, HICON defaultIcon)
     Subclass(listView);
 }
 
-LRESULT ProcessGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool ProcessGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == kGridIconsArrived) {
         TakeIcons();
-        return 0;
+        result = 0;
+        return true;
     }
     // A right click has asked for the menu at its notification already; only the
     // menu key and Shift+F10 (no position) ask for it here.
@@ -96,7 +97,7 @@ LRESULT ProcessGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // No icon can reach the grid any more: the worker goes with the window.
     if (message == WM_DESTROY)
         icons_.Stop();
-    return Control::OnMessage(message, wParam, lParam);
+    return Control::OnMessage(message, wParam, lParam, result);
 }
 
 bool ProcessGrid::OnNotification(const NMHDR& header) {

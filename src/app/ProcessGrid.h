@@ -85,7 +85,7 @@ class ProcessGrid : public Control {
     int IconsPending() const { return icons_.Pending(); }
 
   protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     // What a row stands for, and its cells as shown.

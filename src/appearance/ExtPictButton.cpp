@@ -2,6 +2,7 @@
 
 #include "appearance/StripLayout.h"
 #include "platform/Gdi.h"
+#include "platform/MouseLeave.h"
 
 namespace {
 
@@ -68,17 +69,19 @@ bool ExtPictButton::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& re
     return true;
 }
 
-LRESULT ExtPictButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool ExtPictButton::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     switch (message) {
     case WM_PAINT: {
         PaintScope paint(Handle());
         RECT client;
         GetClientRect(Handle(), &client);
         Draw(paint.Dc(), client, 0);
-        return 0;
+        result = 0;
+        return true;
     }
     case WM_ERASEBKGND:
-        return 0;
+        result = 0;
+        return true;
     case WM_LBUTTONUP:
         // The strip hears of the click first, so a click on the selected cell keeps it
         // selected: the strip clears the old selection, then the cell sets its own.
@@ -88,8 +91,7 @@ LRESULT ExtPictButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
         if (!tracking_) {
             tracking_ = true;
-            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
-            TrackMouseEvent(&track);
+            TrackMouseLeave(Handle());
         }
         break;
     case WM_MOUSELEAVE:
@@ -98,5 +100,5 @@ LRESULT ExtPictButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return Default(message, wParam, lParam);
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include "appearance/TileLayout.h"
 #include "platform/PictureFit.h"
+#include "platform/WindowClass.h"
 #include "platform/WindowRect.h"
 
 #include <windowsx.h>
@@ -13,19 +14,6 @@ constexpr char kClassName[] = "ExtSideBanner";
 constexpr Colour kColour1 = 0x00FFFFFF;
 constexpr Colour kColour2 = 0x00C08080;
 constexpr Colour kEdgeColour = 0x00000000;
-
-void RegisterBannerClass() {
-    WNDCLASSA windowClass{};
-    if (GetClassInfoA(GetModuleHandleA(nullptr), kClassName, &windowClass))
-        return;
-    windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kClassName;
-    // Should it fail, making the strip fails and the owner is told so.
-    RegisterClassA(&windowClass);
-}
 
 // A font of the given size in tenths of a point on the screen.
 LOGFONTA PointFont(const char* face, int tenthsOfPoint, LONG weight) {
@@ -62,7 +50,9 @@ LPARAM ScreenPoint(POINT point, HWND window) {
 ExtSideBanner::ExtSideBanner()
     : titleFont_(PointFont("Tahoma Bold", 110, FW_BOLD)),
       captionFont_(PointFont("Tahoma", 85, FW_NORMAL)) {
-    RegisterBannerClass();
+    // Should it fail, making the strip fails and the owner is told so.
+    RegisterWindowClass(kClassName,
+                        {CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursor(nullptr, IDC_ARROW)});
     // Only the gradient background needs it, and it may be missing.
     gradientModule_.Reset(LoadLibraryA("MSIMG32.DLL"));
     if (gradientModule_)
@@ -130,6 +120,7 @@ void ExtSideBanner::CreateButton(ImgButton& button, int id, int imageBase, int s
         return;
     button.SetImages(imageBase);
     button.SetSlot(slot);
+    button.OnClicked([this](int clicked) { OnCaptionButton(clicked); });
     button.LoadFace(imageBase);
 }
 
@@ -178,13 +169,15 @@ const ImgButton* ExtSideBanner::CaptionButton(int id) const {
     return button && button->Handle() ? button : nullptr;
 }
 
-LRESULT ExtSideBanner::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool ExtSideBanner::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_PAINT:
         Paint();
-        return 0;
+        result = 0;
+        return true;
     case WM_ERASEBKGND:
-        return 1;
+        result = 1;
+        return true;
     case WM_LBUTTONDOWN:
         OnClick(lParam);
         break;
@@ -192,14 +185,10 @@ LRESULT ExtSideBanner::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SendNotifyMessageA(owner_, WM_SYSCOMMAND, ShownNormal(owner_) ? SC_MAXIMIZE : SC_RESTORE,
                            lParam);
         break;
-    case kCaptionButtonMessage:
-        OnCaptionButton(wParam, lParam);
-        return 0;
     default:
         break;
     }
-    // What the owner did may have ended the banner's window.
-    return Handle() ? Default(message, wParam, lParam) : 0;
+    return false;
 }
 
 void ExtSideBanner::OnClick(LPARAM lParam) {
@@ -218,8 +207,8 @@ void ExtSideBanner::OnClick(LPARAM lParam) {
                            ScreenPoint(point, Handle()));
 }
 
-void ExtSideBanner::OnCaptionButton(WPARAM wParam, LPARAM lParam) {
-    switch (wParam) {
+void ExtSideBanner::OnCaptionButton(int id) {
+    switch (id) {
     case kMinimiseButtonId:
         ShowWindow(owner_, SW_MINIMIZE);
         break;
@@ -232,7 +221,7 @@ void ExtSideBanner::OnCaptionButton(WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    SendMessageA(owner_, kCaptionButtonMessage, wParam, lParam);
+    SendMessageA(owner_, kCaptionButtonMessage, static_cast<WPARAM>(id), 0);
 }
 
 void ExtSideBanner::Paint() {
@@ -327,7 +316,7 @@ void ExtSideBanner::DrawContent(HDC dc, const RECT& rect) const {
     const UniqueFont titleFont = TurnedFont(titleFont_, origins.escapement);
     const UniqueFont captionFont = TurnedFont(captionFont_, origins.escapement);
 
-    const int saved = SaveDC(dc);
+    const SavedDcScope saved(dc);
     SetBkMode(dc, TRANSPARENT);
     SelectObject(dc, titleFont.Get());
     SetTextColor(dc, titleColour_);
@@ -340,5 +329,4 @@ void ExtSideBanner::DrawContent(HDC dc, const RECT& rect) const {
     for (const PlacedChar& placed :
          LayOutCaption(caption_, textRect, side_, origins.caption, captionFont_.lfHeight, widths))
         TextOutA(dc, placed.at.x, placed.at.y, &placed.ch, 1);
-    RestoreDC(dc, saved);
 }

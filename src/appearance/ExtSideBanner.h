@@ -58,7 +58,7 @@ class ExtSideBanner : public Control {
     const ImgButton* CaptionButton(int id) const;
 
   protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     using GradientFillProc = BOOL(WINAPI*)(HDC, PTRIVERTEX, ULONG, PVOID, ULONG, ULONG);
@@ -67,7 +67,7 @@ class ExtSideBanner : public Control {
     void LoadBannerIcon(int id);
     void Paint();
     void OnClick(LPARAM lParam);
-    void OnCaptionButton(WPARAM wParam, LPARAM lParam);
+    void OnCaptionButton(int id);
 
     void DrawBackground(HDC dc, const RECT& rect) const;
     void DrawGradient(HDC dc, const RECT& rect) const;

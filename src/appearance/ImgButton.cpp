@@ -2,6 +2,7 @@
 
 #include "appearance/BannerGeometry.h"
 #include "platform/Gdi.h"
+#include "platform/MouseLeave.h"
 #include "platform/PictureFit.h"
 
 #include <windowsx.h>
@@ -38,43 +39,47 @@ void ImgButton::Paint() {
         face_.Draw(paint.Dc(), RECT{0, 0, kCaptionButtonSize, kCaptionButtonSize});
 }
 
-LRESULT ImgButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool ImgButton::OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || !clicked_)
+        return false;
+    result = 0;
+    // The click may close the window this button sits on: nothing of it is used after.
+    clicked_(Id());
+    return true;
+}
+
+bool ImgButton::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_PAINT:
         Paint();
-        return 0;
+        result = 0;
+        return true;
     case WM_ERASEBKGND:
-        return 0;
+        result = 0;
+        return true;
     case WM_LBUTTONDOWN:
         pressed_ = true;
         ShowFace(normal_ + 2);
         break;
-    case WM_LBUTTONUP: {
+    case WM_LBUTTONUP:
+        // The push button's own handling tells the banner of a release over it (BN_CLICKED).
         pressed_ = false;
-        HWND window = Handle();
-        if (IsInside(window, lParam)) {
-            SendMessageA(GetParent(window), kCaptionButtonMessage, Id(), 0);
-            // The click may have closed the window this button sits on.
-            if (!Handle())
-                return 0;
-        }
         break;
-    }
     case WM_MOUSEMOVE: {
         const int wanted = !IsInside(Handle(), lParam) ? normal_
                            : pressed_                  ? normal_ + 2
                                                        : normal_ + 1;
         if (wanted != faceId_)
             ShowFace(wanted);
-        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 1};
-        TrackMouseEvent(&track);
+        TrackMouseLeave(Handle());
         break;
     }
     case WM_MOUSELEAVE:
         ShowFace(normal_);
-        return 0;
+        result = 0;
+        return true;
     default:
         break;
     }
-    return Default(message, wParam, lParam);
+    return false;
 }

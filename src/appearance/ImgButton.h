@@ -1,11 +1,11 @@
 #pragma once
 // A banner caption button: a push button showing one of three pictures, its normal,
-// hover and pressed faces, and telling its parent (the banner) when it is released over
-// itself.
+// hover and pressed faces, and telling its listener (the banner) when it is clicked.
 
 #include "platform/Control.h"
-#include "platform/PrivateMessages.h"
 #include "platform/ResourcePicture.h"
+
+#include <functional>
 
 class ImgButton : public Control {
   public:
@@ -18,9 +18,13 @@ class ImgButton : public Control {
     // The face shown now, 0 before any.
     int FaceId() const { return faceId_; }
     int NormalFace() const { return normal_; }
+    // Called with the button's control id on each click.
+    void OnClicked(std::function<void(int id)> listener) { clicked_ = std::move(listener); }
+
+    bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     void ShowFace(int id);
@@ -30,5 +34,6 @@ class ImgButton : public Control {
     int slot_ = -1;
     int faceId_ = 0;
     bool pressed_ = false;
+    std::function<void(int id)> clicked_;
     ResourcePicture face_;
 };

@@ -1,6 +1,7 @@
 #include "appearance/OptionsDialog.h"
 
 #include "appearance/TextureTable.h"
+#include "controls/ComboBox.h"
 #include "platform/PictureFit.h"
 #include "res/ResourceIds.h"
 
@@ -20,10 +21,11 @@ constexpr std::array<int, 3> kPickerIds = {
 constexpr const char* kFontSizeItems[] = {"Very Big", "Big", "Regular", "Small"};
 constexpr const char* kFontWeightItems[] = {"Light", "Normal", "Semi Bold", "Bold", "Ultra Bold"};
 
-template <size_t N> void FillCombo(HWND combo, const char* const (&items)[N], uint32_t selected) {
+template <size_t N> void FillCombo(HWND window, const char* const (&items)[N], uint32_t selected) {
+    ComboBox combo(window);
     for (const char* item : items)
-        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
-    SendMessageA(combo, CB_SETCURSEL, selected, 0);
+        combo.Add(item);
+    combo.Select(static_cast<int>(selected));
 }
 
 } // namespace
@@ -77,10 +79,9 @@ void OptionsDialog::FillStrip(PictureStrip& strip, int id, uint32_t index) {
 
 bool OptionsDialog::OnCommand(int id, int code, HWND control) {
     if ((id == kFontSize || id == kFontWeight) && code == CBN_SELCHANGE) {
-        const LRESULT selected = SendMessageA(control, CB_GETCURSEL, 0, 0);
-        if (selected != CB_ERR)
+        if (const auto selected = ComboBox(control).Selected())
             (id == kFontSize ? settings_.fontSizeIndex : settings_.fontWeightIndex) =
-                static_cast<uint32_t>(selected);
+                static_cast<uint32_t>(*selected);
         return true;
     }
     return BanneredDialog::OnCommand(id, code, control);

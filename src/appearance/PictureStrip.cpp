@@ -173,13 +173,15 @@ void PictureStrip::PickWithKey(WPARAM key) {
     InvalidateRect(cells_[index].Handle(), nullptr, FALSE);
 }
 
-LRESULT PictureStrip::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool PictureStrip::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
+        result = DLGC_WANTARROWS;
+        return true;
     case WM_KEYDOWN:
         PickWithKey(wParam);
-        return 0;
+        result = 0;
+        return true;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         // The selected cell shows whether the keys reach the strip.
@@ -193,21 +195,25 @@ LRESULT PictureStrip::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // the new one.
         if (resized)
             InvalidateRect(Handle(), nullptr, FALSE);
-        return 0;
+        result = 0;
+        return true;
     }
     case WM_ERASEBKGND:
     case WM_SIZE:
-        return 0;
+        result = 0;
+        return true;
     case WM_HSCROLL:
         if (scrollBar_ && reinterpret_cast<HWND>(lParam) == scrollBar_) {
             ScrollTo(ScrolledPosition(static_cast<StripScroll>(LOWORD(wParam)), position_, maximum_,
                                       count_, HIWORD(wParam)));
-            return 0;
+            result = 0;
+            return true;
         }
         break;
     case kPictureCellPicked:
         CellPicked(static_cast<int>(wParam));
-        return 0;
+        result = 0;
+        return true;
     case WM_DESTROY:
         Clear(false);
         if (scrollBar_)
@@ -216,5 +222,5 @@ LRESULT PictureStrip::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return Default(message, wParam, lParam);
+    return false;
 }

@@ -42,7 +42,7 @@ class PictureStrip : public Control {
     ExtPictButton* Cell(int index) const;
 
   protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     // The paint-time layout; true when the strip changed its size.

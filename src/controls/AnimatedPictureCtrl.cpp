@@ -152,19 +152,21 @@ void AnimatedPictureCtrl::NextFrame() {
     playing_ = ShowFrame();
 }
 
-LRESULT AnimatedPictureCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool AnimatedPictureCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     switch (message) {
     case WM_PAINT:
         if (surface_) {
             const PaintScope paint(Handle());
             BitBlt(paint.Dc(), 0, 0, size_.cx, size_.cy, surface_->Dc(), 0, 0, SRCCOPY);
-            return 0;
+            result = 0;
+            return true;
         }
         break;
     case WM_TIMER:
         if (wParam == kFrameTimerId && playing_) {
             NextFrame();
-            return 0;
+            result = 0;
+            return true;
         }
         break;
     case WM_DESTROY:
@@ -173,5 +175,5 @@ LRESULT AnimatedPictureCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lPara
     default:
         break;
     }
-    return Default(message, wParam, lParam);
+    return false;
 }

@@ -40,7 +40,7 @@ class AnimatedPictureCtrl : public Control {
     const MemorySurface* Surface() const { return surface_.get(); }
 
   protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     struct Frame {

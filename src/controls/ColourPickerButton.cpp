@@ -41,22 +41,27 @@ void ColourPickerButton::OpenPopup() {
         SetCheck(false);
 }
 
-LRESULT ColourPickerButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool ColourPickerButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     const auto colour = static_cast<COLORREF>(wParam);
     switch (message) {
     case kOpenColourPopup:
         OpenPopup();
-        return 0;
+        result = 0;
+        return true;
     case WM_GETDLGCODE:
         // While the popup is open, the arrows, Enter and Escape are its own.
-        if (popup_.IsOpen())
-            return DLGC_WANTALLKEYS;
+        if (popup_.IsOpen()) {
+            result = DLGC_WANTALLKEYS;
+            return true;
+        }
         break;
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_CHAR:
-        if (popup_.IsOpen())
-            return SendMessageA(popup_.Handle(), message, wParam, lParam);
+        if (popup_.IsOpen()) {
+            result = SendMessageA(popup_.Handle(), message, wParam, lParam);
+            return true;
+        }
         break;
     case WM_KILLFOCUS:
         if (popup_.IsOpen())
@@ -65,18 +70,20 @@ LRESULT ColourPickerButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case kPopupSelectionChanged:
         // The colour itself changes only with a choice.
         Notify(kColourSelectionChanged, colour);
-        return 0;
+        result = 0;
+        return true;
     case kPopupChoiceMade:
     case kPopupChoiceCancelled:
         SetCheck(false);
         SetColour(colour);
         Notify(kColourClosedUp, colour);
         Notify(message == kPopupChoiceMade ? kColourChoiceMade : kColourChoiceCancelled, colour);
-        return 0;
+        result = 0;
+        return true;
     default:
         break;
     }
-    return ShadeButton::OnMessage(message, wParam, lParam);
+    return ShadeButton::OnMessage(message, wParam, lParam, result);
 }
 
 void ColourPickerButton::DrawItem(HDC dc, const ItemState& state) {

@@ -22,7 +22,7 @@ class ColourPickerButton : public ShadeButton {
 
   protected:
     void DrawItem(HDC dc, const ItemState& state) override;
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     void OpenPopup();

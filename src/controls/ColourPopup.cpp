@@ -1,6 +1,7 @@
 #include "controls/ColourPopup.h"
 
 #include "controls/ColourTable.h"
+#include "platform/WindowClass.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -12,18 +13,10 @@ namespace {
 constexpr char kClassName[] = "QuellwardenColourPopup";
 
 const char* PopupClass() {
-    static const char* name = [] {
-        WNDCLASSA windowClass{};
-        windowClass.style = CS_CLASSDC | CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW;
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = kClassName;
-        RegisterClassA(&windowClass);
-        return kClassName;
-    }();
-    return name;
+    RegisterWindowClass(kClassName, {CS_CLASSDC | CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW,
+                                     LoadCursor(nullptr, IDC_ARROW),
+                                     reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
+    return kClassName;
 }
 
 Size TextSize(HDC dc, const std::string& text) {
@@ -157,7 +150,7 @@ void ColourPopup::End(bool choice) {
     DestroyWindow(Handle());
 }
 
-LRESULT ColourPopup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool ColourPopup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_PAINT: {
         PaintScope paint(Handle());
@@ -169,25 +162,30 @@ LRESULT ColourPopup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Paint(buffer.Dc());
             BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, buffer.Dc(), 0, 0, SRCCOPY);
         }
-        return 0;
+        result = 0;
+        return true;
     }
     case WM_ERASEBKGND:
-        return TRUE;
+        result = TRUE;
+        return true;
     case WM_MOUSEMOVE: {
         const int hit = layout_.HitTest({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         if (hit != kSelectNone)
             Select(hit);
-        return 0;
+        result = 0;
+        return true;
     }
     case WM_LBUTTONUP: {
         RECT client{};
         GetClientRect(Handle(), &client);
         const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         End(PtInRect(&client, point) != FALSE);
-        return 0;
+        result = 0;
+        return true;
     }
     case WM_GETDLGCODE:
-        return DLGC_WANTALLKEYS;
+        result = DLGC_WANTALLKEYS;
+        return true;
     case WM_KEYDOWN:
         switch (wParam) {
         case VK_LEFT:
@@ -199,15 +197,18 @@ LRESULT ColourPopup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                                  : wParam == VK_UP    ? ArrowKey::Up
                                                       : ArrowKey::Down;
             Select(MovedSelection(selection_, key, !automaticText_.empty(), !customText_.empty()));
-            return 0;
+            result = 0;
+            return true;
         }
         case VK_RETURN:
         case VK_SPACE:
             End(true);
-            return 0;
+            result = 0;
+            return true;
         case VK_ESCAPE:
             End(false);
-            return 0;
+            result = 0;
+            return true;
         default:
             break;
         }
@@ -216,13 +217,15 @@ LRESULT ColourPopup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CANCELMODE:
         // Another window took the mouse (a menu, a system dialog): nothing was chosen.
         End(false);
-        return 0;
+        result = 0;
+        return true;
     case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
+        result = MA_NOACTIVATE;
+        return true;
     default:
         break;
     }
-    return Default(message, wParam, lParam);
+    return false;
 }
 
 void ColourPopup::Paint(HDC dc) const {

@@ -26,7 +26,7 @@ class ColourPopup : public Control {
     const ColourPopupLayout& Layout() const { return layout_; }
 
   protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     void MakeTooltips();

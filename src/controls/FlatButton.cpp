@@ -1,7 +1,8 @@
 #include "controls/FlatButton.h"
 
-#include "platform/Dialog.h"
 #include "platform/Gdi.h"
+#include "platform/MouseLeave.h"
+#include "platform/WindowText.h"
 
 #include <utility>
 
@@ -108,51 +109,58 @@ bool FlatButton::OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     }
 }
 
-LRESULT FlatButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool FlatButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_MOUSEMOVE: {
-        const LRESULT result = Default(message, wParam, lParam);
+        result = Default(message, wParam, lParam);
         // A press that started elsewhere does not light the button up.
         if ((wParam & MK_LBUTTON) && !mouseOver_)
-            return result;
+            return true;
         POINT cursor{};
         GetCursorPos(&cursor);
         SetMouseOver(WindowFromPoint(cursor) == Handle());
-        return result;
+        return true;
     }
     case WM_MOUSELEAVE:
     case WM_KILLFOCUS:
     case WM_CANCELMODE:
         SetMouseOver(false);
-        return Default(message, wParam, lParam);
+        return false;
     case WM_ENABLE: {
         if (!wParam)
             SetMouseOver(false);
-        const LRESULT result = Default(message, wParam, lParam);
+        result = Default(message, wParam, lParam);
         Repaint();
-        return result;
+        return true;
     }
     case WM_SYSCOLORCHANGE:
         Repaint();
-        return Default(message, wParam, lParam);
+        return false;
     case BM_SETCHECK:
         SetCheck(wParam == BST_CHECKED);
-        return 0;
+        result = 0;
+        return true;
     case BM_GETCHECK:
-        return checked_ ? BST_CHECKED : BST_UNCHECKED;
+        result = checked_ ? BST_CHECKED : BST_UNCHECKED;
+        return true;
     case WM_GETDLGCODE:
-        if (checkBox_)
-            return Default(message, wParam, lParam) & ~(DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+        if (checkBox_) {
+            result =
+                Default(message, wParam, lParam) & ~(DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+            return true;
+        }
         // An owner-drawn button is no push button to the dialog manager unless it says so;
         // then Enter and the focus moving between buttons find the default one.
-        return Default(message, wParam, lParam) |
-               (default_ ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+        result = Default(message, wParam, lParam) |
+                 (default_ ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+        return true;
     case BM_SETSTYLE:
         // The dialog manager switches buttons between default and not; stay owner-drawn.
         default_ = (wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-        return Default(message, (wParam & ~BS_TYPEMASK) | BS_OWNERDRAW, lParam);
+        result = Default(message, (wParam & ~BS_TYPEMASK) | BS_OWNERDRAW, lParam);
+        return true;
     default:
-        return Default(message, wParam, lParam);
+        return false;
     }
 }
 
@@ -160,10 +168,8 @@ void FlatButton::SetMouseOver(bool over) {
     if (over == mouseOver_)
         return;
     mouseOver_ = over;
-    if (over) {
-        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
-        TrackMouseEvent(&track);
-    }
+    if (over)
+        TrackMouseLeave(Handle());
     Repaint();
 }
 
@@ -218,10 +224,9 @@ void FlatButton::CopyParentBackground(HDC dc) {
     FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
     POINT origin{0, 0};
     MapWindowPoints(Handle(), parent, &origin, 1);
-    const int saved = SaveDC(dc);
+    const SavedDcScope saved(dc);
     SetViewportOrgEx(dc, -origin.x, -origin.y, nullptr);
     SendMessageA(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-    RestoreDC(dc, saved);
 }
 
 void FlatButton::DrawBorder(HDC dc, const ItemState& state) {

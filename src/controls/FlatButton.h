@@ -62,7 +62,7 @@ class FlatButton : public Control {
     virtual void DrawItem(HDC dc, const ItemState& state);
     virtual void DrawBackground(HDC dc, const ItemState& state);
 
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void Repaint();
 
   private:

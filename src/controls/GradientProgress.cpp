@@ -27,7 +27,7 @@ void GradientProgress::SetShowPercentage(bool show) {
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-LRESULT GradientProgress::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool GradientProgress::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     switch (message) {
     case WM_PAINT:
         if (wParam) {
@@ -36,14 +36,16 @@ LRESULT GradientProgress::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             const PaintScope paint(Handle());
             Paint(paint.Dc());
         }
-        return 0;
+        result = 0;
+        return true;
     case WM_PRINTCLIENT:
         Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
+        result = 0;
+        return true;
     case WM_ERASEBKGND:
         return 1; // painting covers every pixel
     default:
-        return Default(message, wParam, lParam);
+        return false;
     }
 }
 

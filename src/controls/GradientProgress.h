@@ -15,7 +15,7 @@ class GradientProgress : public Control {
     void SetShowPercentage(bool show);
 
   protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     void Paint(HDC dc);

@@ -1,7 +1,7 @@
 #include "controls/GroupFrame.h"
 
-#include "platform/Dialog.h"
 #include "platform/WindowRect.h"
+#include "platform/WindowText.h"
 
 #include <cstring>
 
@@ -129,12 +129,13 @@ void GroupFrame::Redraw() {
     UpdateWindow(parent);
 }
 
-LRESULT GroupFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool GroupFrame::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     if (message != WM_PAINT)
-        return Default(message, wParam, lParam);
+        return false;
     const PaintScope paint(Handle());
     Paint(paint.Dc());
-    return 0;
+    result = 0;
+    return true;
 }
 
 void GroupFrame::Paint(HDC dc) {

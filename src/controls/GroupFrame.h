@@ -41,7 +41,7 @@ class GroupFrame : public Control {
     void SetFont(const LOGFONTA& font);
 
   protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     void Paint(HDC dc);

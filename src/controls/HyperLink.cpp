@@ -3,8 +3,8 @@
 #include "controls/HyperlinkErrors.h"
 #include "controls/OpenHyperlink.h"
 #include "platform/AppMessageBox.h"
-#include "platform/Dialog.h"
 #include "platform/WindowRect.h"
+#include "platform/WindowText.h"
 
 #include <commctrl.h>
 
@@ -144,10 +144,10 @@ bool HyperLink::OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result
     }
 }
 
-LRESULT HyperLink::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool HyperLink::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_MOUSEMOVE: {
-        const LRESULT result = Default(message, wParam, lParam);
+        result = Default(message, wParam, lParam);
         // Captured while the pointer is over the label, so that its leaving is heard; by
         // where the pointer is, not by the hover look, which a click or the focus changes.
         RECT client;
@@ -162,7 +162,7 @@ LRESULT HyperLink::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         } else if (captured) {
             ReleaseCapture(); // WM_CAPTURECHANGED clears the hover look
         }
-        return result;
+        return true;
     }
     case WM_DESTROY:
         // The tooltip belongs to the dialog, which destroys it with itself.
@@ -170,37 +170,41 @@ LRESULT HyperLink::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CAPTURECHANGED:
         SetMouseOver(false);
-        return Default(message, wParam, lParam);
+        return false;
     case WM_SETCURSOR:
         SetCursor(cursor_.Get());
-        return TRUE;
+        result = TRUE;
+        return true;
     // With the focus the link shows as under the mouse, and Enter or Space opens it.
     case WM_SETFOCUS: {
-        const LRESULT result = Default(message, wParam, lParam);
+        result = Default(message, wParam, lParam);
         SetMouseOver(true);
-        return result;
+        return true;
     }
     case WM_KILLFOCUS: {
-        const LRESULT result = Default(message, wParam, lParam);
+        result = Default(message, wParam, lParam);
         SetMouseOver(false);
-        return result;
+        return true;
     }
     case WM_GETDLGCODE: {
         const auto* key = reinterpret_cast<const MSG*>(lParam);
         const LRESULT code = Default(message, wParam, lParam);
         if (key && key->message == WM_KEYDOWN &&
             (key->wParam == VK_RETURN || key->wParam == VK_SPACE))
-            return code | DLGC_WANTMESSAGE;
-        return code;
+            result = code | DLGC_WANTMESSAGE;
+        else
+            result = code;
+        return true;
     }
     case WM_KEYDOWN:
         if (wParam == VK_RETURN || wParam == VK_SPACE) {
             Open();
-            return 0;
+            result = 0;
+            return true;
         }
         break;
     default:
         break;
     }
-    return Default(message, wParam, lParam);
+    return false;
 }

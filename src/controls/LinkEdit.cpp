@@ -1,7 +1,7 @@
 #include "controls/LinkEdit.h"
 
 #include "controls/OpenHyperlink.h"
-#include "platform/Dialog.h"
+#include "platform/WindowText.h"
 
 #include <windowsx.h>
 
@@ -136,15 +136,15 @@ bool LinkEdit::OnReflected(UINT message, WPARAM, LPARAM, LRESULT&) {
     return false; // the dialog still hears of the edit's changes
 }
 
-LRESULT LinkEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool LinkEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
     case WM_PAINT:
     case WM_HSCROLL:
     case WM_VSCROLL: {
-        const LRESULT result = Default(message, wParam, lParam);
+        result = Default(message, wParam, lParam);
         PaintLinks();
-        return result;
+        return true;
     }
     case WM_TIMER: {
         if (wParam != kTimerId)
@@ -157,7 +157,8 @@ LRESULT LinkEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             PaintLinks();
         selectionStart_ = start;
         selectionEnd_ = end;
-        return 0;
+        result = 0;
+        return true;
     }
     case WM_SETCURSOR: {
         // The edit would put its I-beam back on every move over a link.
@@ -166,30 +167,31 @@ LRESULT LinkEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         ScreenToClient(Handle(), &cursor);
         if (LOWORD(lParam) == HTCLIENT && !LinkAtPoint(cursor).empty()) {
             SetCursor(hand_);
-            return TRUE;
+            result = TRUE;
+            return true;
         }
         break;
     }
     case WM_MOUSEMOVE: {
-        const LRESULT result = Default(message, wParam, lParam);
+        result = Default(message, wParam, lParam);
         OnMouseMove(point);
-        return result;
+        return true;
     }
     case WM_LBUTTONDOWN:
         pressed_ = LinkAtPoint(point);
         break;
     case WM_LBUTTONUP: {
-        const LRESULT result = Default(message, wParam, lParam);
+        result = Default(message, wParam, lParam);
         OnButtonUp(point);
-        return result;
+        return true;
     }
     case WM_DESTROY: {
-        const LRESULT result = Default(message, wParam, lParam);
+        result = Default(message, wParam, lParam);
         KillTimer(Handle(), kTimerId);
-        return result;
+        return true;
     }
     default:
         break;
     }
-    return Default(message, wParam, lParam);
+    return false;
 }

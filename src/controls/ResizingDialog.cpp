@@ -166,7 +166,7 @@ void ResizingDialog::Relayout() {
 
 void ResizingDialog::EraseBackground(HDC dc) {
     // The clipping is the erase's own: BeginPaint hands the same DC to the painting.
-    const int saved = SaveDC(dc);
+    const SavedDcScope saved(dc);
     for (const Anchor& anchor : layout_.Anchors()) {
         HWND control = Item(anchor.controlId);
         // A hidden control (the gripper, mostly) must not leave a hole.
@@ -182,5 +182,4 @@ void ResizingDialog::EraseBackground(HDC dc) {
         GetClientRect(Handle(), &client);
         GradientPainter::Fill(dc, client, backgroundMode_, backgroundColour1_, backgroundColour2_);
     }
-    RestoreDC(dc, saved);
 }

@@ -31,10 +31,10 @@ bool ShadeButton::SetShade(int mode, int granularity, int highlight) {
     return true;
 }
 
-LRESULT ShadeButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool ShadeButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_SYSCOLORCHANGE)
         faceSize_ = {}; // the faces are made of the system colours
-    return FlatButton::OnMessage(message, wParam, lParam);
+    return FlatButton::OnMessage(message, wParam, lParam, result);
 }
 
 void ShadeButton::BuildFaces(Size size) {

@@ -17,7 +17,7 @@ class ShadeButton : public FlatButton {
 
   protected:
     void DrawBackground(HDC dc, const ItemState& state) override;
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     // An 8-bit device-independent bitmap header with its palette.

@@ -1,51 +1,81 @@
 #include "platform/Control.h"
 
-#include <mutex>
 #include <optional>
 #include <unordered_map>
 
 namespace {
 
-// The subclassed windows and their objects. Kept here rather than in window
-// properties: under Wine every property lookup is a round trip to the server,
-// and the grid's paint alone sends hundreds of messages. Windows of several
-// threads share it, so it is locked around its own reads and writes only,
-// never across a call into a window.
+// The subclassed windows of one thread and their objects. Kept here rather than
+// in window properties: under Wine every property lookup is a round trip to the
+// server, and the grid's paint alone sends hundreds of messages. A window's
+// messages arrive on the thread that made it, so each thread has a table of its
+// own and none needs a lock.
 struct Subclassed {
     Control* control; // null once detached while another procedure sat on top
     WNDPROC previous;
 };
+using SubclassTable = std::unordered_map<HWND, Subclassed>;
 
-class SubclassTable {
-  public:
-    bool Add(HWND window, const Subclassed& entry) {
-        const std::lock_guard lock(mutex_);
-        return entries_.emplace(window, entry).second;
+// The slot that holds each thread's table. The tables live on the heap behind a
+// plain TLS slot, not in a thread_local map: the C runtime's thread-local destructors
+// at a thread's exit have crashed, and windows may still go after them.
+DWORD TableSlot() {
+    static const DWORD slot = TlsAlloc();
+    return slot;
+}
+
+// TlsGetValue clears the last error; a call that fails while it sends a message to
+// one of our windows must still give its own.
+SubclassTable* ThreadTable() {
+    const DWORD error = GetLastError();
+    auto* table = static_cast<SubclassTable*>(TlsGetValue(TableSlot()));
+    SetLastError(error);
+    return table;
+}
+
+// Adds a window of the calling thread; Subclass calls it before the procedure is
+// set, so the first message finds the window. False when the window is there already.
+bool Add(HWND window, const Subclassed& entry) {
+    SubclassTable* table = ThreadTable();
+    if (!table) {
+        table = new SubclassTable;
+        if (!TlsSetValue(TableSlot(), table)) {
+            delete table;
+            return false;
+        }
     }
-    std::optional<Subclassed> Find(HWND window) const {
-        const std::lock_guard lock(mutex_);
-        const auto entry = entries_.find(window);
-        return entry == entries_.end() ? std::nullopt : std::optional(entry->second);
-    }
-    void Orphan(HWND window) {
-        const std::lock_guard lock(mutex_);
-        if (const auto entry = entries_.find(window); entry != entries_.end())
+    return table->emplace(window, entry).second;
+}
+
+// The entry of a window of the calling thread; none for a window that was never
+// subclassed, has gone, or belongs to another thread.
+std::optional<Subclassed> Find(HWND window) {
+    const SubclassTable* table = ThreadTable();
+    if (!table)
+        return std::nullopt;
+    const auto entry = table->find(window);
+    return entry == table->end() ? std::nullopt : std::optional(entry->second);
+}
+
+// Detach calls it when another procedure sits on top of ours: the window stays, its
+// messages pass on. Nothing for a window that is not there.
+void Orphan(HWND window) {
+    if (SubclassTable* table = ThreadTable())
+        if (const auto entry = table->find(window); entry != table->end())
             entry->second.control = nullptr;
-    }
-    void Remove(HWND window) {
-        const std::lock_guard lock(mutex_);
-        entries_.erase(window);
-    }
+}
 
-  private:
-    mutable std::mutex mutex_;
-    std::unordered_map<HWND, Subclassed> entries_;
-};
-
-// Never destroyed: windows may still go after the program's statics.
-SubclassTable& Table() {
-    static auto* table = new SubclassTable;
-    return *table;
+// Detach and WM_NCDESTROY call it; nothing for a window that is not there. The table
+// goes with its last window, so a thread that ends after its windows leaves nothing.
+void Remove(HWND window) {
+    SubclassTable* table = ThreadTable();
+    if (!table)
+        return;
+    table->erase(window);
+    if (table->empty()) {
+        TlsSetValue(TableSlot(), nullptr);
+        delete table;
+    }
 }
 
 // The child a notification or owner-draw request comes from, if any.
@@ -78,19 +108,18 @@ Control::~Control() {
     Detach();
 }
 
+// The W functions here, and only here: see platform/Win32.h.
 bool Control::Subclass(HWND window) {
-    // One object per window, and only a window of this process.
-    if (!window || window_)
-        return false;
-    DWORD process = 0;
-    if (!GetWindowThreadProcessId(window, &process) || process != GetCurrentProcessId())
+    // One object per window, and only a window of this thread: its messages come here,
+    // and the table is this thread's.
+    if (!window || window_ || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId())
         return false;
     const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-    if (!previous || !Table().Add(window, {this, previous}))
+    if (!previous || !Add(window, {this, previous}))
         return false;
     // Messages may come as soon as the procedure is set: the table holds the window already.
     if (!SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure))) {
-        Table().Remove(window);
+        Remove(window);
         return false;
     }
     window_ = window;
@@ -120,15 +149,15 @@ void Control::Detach() {
     // ours stays and passes every message on.
     if (GetWindowLongPtrW(window_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&WindowProcedure)) {
         SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
-        Table().Remove(window_);
+        Remove(window_);
     } else {
-        Table().Orphan(window_);
+        Orphan(window_);
     }
     window_ = nullptr;
 }
 
 Control* Control::FromHandle(HWND window) {
-    const auto entry = Table().Find(window);
+    const auto entry = Find(window);
     return entry ? entry->control : nullptr;
 }
 
@@ -144,17 +173,13 @@ bool Control::OnReflected(UINT, WPARAM, LPARAM, LRESULT&) {
     return false;
 }
 
-LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return Default(message, wParam, lParam);
-}
-
 LRESULT Control::Default(UINT message, WPARAM wParam, LPARAM lParam) {
     return CallWindowProcW(previous_, window_, message, wParam, lParam);
 }
 
 LRESULT CALLBACK Control::WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                           LPARAM lParam) noexcept {
-    const auto entry = Table().Find(window);
+    const auto entry = Find(window);
     if (!entry)
         return DefWindowProcW(window, message, wParam, lParam);
     const WNDPROC previous = entry->previous;
@@ -162,7 +187,7 @@ LRESULT CALLBACK Control::WindowProcedure(HWND window, UINT message, WPARAM wPar
     if (message == WM_NCDESTROY) {
         if (self)
             self->window_ = nullptr;
-        Table().Remove(window);
+        Remove(window);
         return CallWindowProcW(previous, window, message, wParam, lParam);
     }
     if (!self)
@@ -170,7 +195,10 @@ LRESULT CALLBACK Control::WindowProcedure(HWND window, UINT message, WPARAM wPar
     try {
         if (LRESULT result = 0; Reflect(window, message, wParam, lParam, result))
             return result;
-        return self->OnMessage(message, wParam, lParam);
+        if (LRESULT result = 0; self->OnMessage(message, wParam, lParam, result))
+            return result;
+        // What the message set off (a click closing the dialog, say) may have ended the window.
+        return self->Handle() ? self->Default(message, wParam, lParam) : 0;
     } catch (...) {
         return CallWindowProcW(previous, window, message, wParam, lParam);
     }

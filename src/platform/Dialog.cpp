@@ -2,8 +2,6 @@
 
 #include "platform/Control.h"
 
-#include <vector>
-
 namespace {
 
 // Messages whose result a dialog procedure returns itself rather than
@@ -108,10 +106,6 @@ bool Dialog::OnCommand(int id, int, HWND) {
     }
 }
 
-bool Dialog::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) {
-    return false;
-}
-
 bool Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (Control::Reflect(window_, message, wParam, lParam, result))
         return true;
@@ -161,11 +155,4 @@ INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam,
         return static_cast<INT_PTR>(result);
     SetWindowLongPtrA(window, DWLP_MSGRESULT, result);
     return TRUE;
-}
-
-std::string WindowText(HWND window) {
-    const int length = GetWindowTextLengthA(window);
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    GetWindowTextA(window, text.data(), length + 1);
-    return text.data();
 }

@@ -7,23 +7,18 @@
 // is still hidden (a placement set while it initialised stays), and which lets
 // the dialog see keys before its controls.
 
-#include "platform/Win32.h"
+#include "platform/Window.h"
 
-#include <string>
-
-class Dialog {
+class Dialog : public Window {
   public:
     explicit Dialog(int templateId, HWND parent = nullptr);
-    virtual ~Dialog();
-    Dialog(const Dialog&) = delete;
-    Dialog& operator=(const Dialog&) = delete;
+    ~Dialog() override;
 
     // Runs the dialog until it ends; its result, or -1 when it could not be made.
     INT_PTR DoModal();
     // Makes the dialog modeless (not shown unless the template says WS_VISIBLE).
     bool Create();
 
-    HWND Handle() const { return window_; }
     HWND Item(int id) const { return GetDlgItem(window_, id); }
     int TemplateId() const { return templateId_; }
 
@@ -38,9 +33,6 @@ class Dialog {
     virtual bool FilterMessage(const MSG&) { return false; }
     // A command; return true when handled.
     virtual bool OnCommand(int id, int code, HWND control);
-    // Any message, before the default handling; return true with result set to
-    // stop it there.
-    virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     // Ends a modal dialog with result; destroys a modeless one.
     void End(INT_PTR result);
@@ -53,11 +45,7 @@ class Dialog {
 
     int templateId_;
     HWND parent_;
-    HWND window_ = nullptr;
     bool modal_ = false;
     bool ended_ = false;
     INT_PTR result_ = -1;
 };
-
-// Window text as a std::string.
-std::string WindowText(HWND window);

@@ -53,6 +53,23 @@ class SelectionScope {
     HGDIOBJ previous_;
 };
 
+// SaveDC/RestoreDC: what is done to the DC in the scope (clipping, origin, colours,
+// selected objects) is undone at its end.
+class SavedDcScope {
+  public:
+    explicit SavedDcScope(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    ~SavedDcScope() {
+        if (saved_)
+            RestoreDC(dc_, saved_);
+    }
+    SavedDcScope(const SavedDcScope&) = delete;
+    SavedDcScope& operator=(const SavedDcScope&) = delete;
+
+  private:
+    HDC dc_;
+    int saved_;
+};
+
 // BeginPaint/EndPaint.
 class PaintScope {
   public:

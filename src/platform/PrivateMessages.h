@@ -9,8 +9,8 @@ enum PrivateMessage : UINT {
     kPictureCellPicked = WM_APP + 1,
     // Texture strip to its owner, wParam = the strip's control id, lParam = the picked index.
     kTexturePicked,
-    // Caption button to its banner, and the banner to its owner, wParam = the button's
-    // control id, lParam = 0.
+    // Banner to its owner once it has acted on a caption button's click, wParam = the
+    // button's control id, lParam = 0.
     kCaptionButtonMessage,
     // Banner to its owner when the icon is clicked (wParam and lParam 0).
     kBannerIconMessage,

@@ -3,6 +3,7 @@
 #include "platform/AppMessageBox.h"
 #include "platform/BoldFont.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowText.h"
 #include "process/CriticalTexts.h"
 #include "res/ResourceIds.h"
 

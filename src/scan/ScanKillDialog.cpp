@@ -1,11 +1,12 @@
 #include "scan/ScanKillDialog.h"
 
+#include "controls/ComboBox.h"
+#include "controls/ListBox.h"
 #include "platform/AppMessageBox.h"
 #include "res/ResourceIds.h"
 #include "scan/ScanListFile.h"
 
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -15,45 +16,18 @@ constexpr int kInnerFrame = 1138;
 // the names put back from the list among them.
 constexpr LPARAM kBeyondCodePage = 1;
 
-std::string ItemText(HWND list, int item) {
-    const auto length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(item), 0);
-    if (length == LB_ERR)
-        return {};
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(item),
-                 reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
-std::vector<std::string> ItemTexts(HWND list) {
-    std::vector<std::string> texts;
-    const auto count = SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; ++i)
-        texts.push_back(ItemText(list, i));
-    return texts;
-}
-
-std::optional<int> SelectedItem(HWND list) {
-    const auto item = SendMessageA(list, LB_GETCURSEL, 0, 0);
-    if (item == LB_ERR)
-        return std::nullopt;
-    return static_cast<int>(item);
-}
-
 // Moves the selected item of one list box into the other, where the sorting box puts it;
 // the item's new index, or nothing after the error was shown.
-std::optional<int> MoveSelected(HWND from, HWND to, int item) {
-    const std::string text = ItemText(from, item);
-    const auto added = SendMessageA(to, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    if (added == LB_ERR || added == LB_ERRSPACE) {
+std::optional<int> MoveSelected(ListBox from, ListBox to, int item) {
+    const auto added = to.Add(from.Text(item).c_str());
+    if (!added) {
         AppMessageBox(kMoveErrorMessage);
         return std::nullopt;
     }
-    SendMessageA(from, LB_DELETESTRING, static_cast<WPARAM>(item), 0);
-    SendMessageA(from, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    SendMessageA(to, LB_SETCURSEL, static_cast<WPARAM>(added), 0);
-    return static_cast<int>(added);
+    from.Delete(item);
+    from.Select(-1);
+    to.Select(*added);
+    return added;
 }
 
 } // namespace
@@ -111,27 +85,23 @@ BOOL ScanKillDialog::OnInitDialog() {
     for (const auto& anchor : anchors)
         AddAnchor(anchor.id, anchor.horizontal, anchor.vertical, anchor.paintsItself);
 
+    ListBox offered(Item(kOffered));
     for (const OfferedName& name : offer_.names) {
-        const auto item = SendMessageA(Item(kOffered), LB_ADDSTRING, 0,
-                                       reinterpret_cast<LPARAM>(name.text.c_str()));
-        if (item >= 0 && !name.fitsCodePage)
-            SendMessageA(Item(kOffered), LB_SETITEMDATA, static_cast<WPARAM>(item),
-                         kBeyondCodePage);
+        const auto item = offered.Add(name.text.c_str());
+        if (item && !name.fitsCodePage)
+            offered.SetData(*item, kBeyondCodePage);
     }
     for (int i = 0; i < list_.count; ++i)
-        SendMessageA(Item(kScanNames), LB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(list_.names[i].c_str()));
+        ListBox(Item(kScanNames)).Add(list_.names[i].c_str());
 
     EnableWindow(Item(kStart), list_.active == 0);
     EnableWindow(Item(kStop), list_.active == 1);
 
     for (int32_t seconds : kScanFrequencies)
-        SendMessageA(Item(kFrequency), CB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(std::to_string(seconds).c_str()));
-    SendMessageA(Item(kFrequency), CB_SETCURSEL,
-                 static_cast<WPARAM>(FrequencyItem(list_.frequency)), 0);
+        ComboBox(Item(kFrequency)).Add(std::to_string(seconds).c_str());
+    ComboBox(Item(kFrequency)).Select(FrequencyItem(list_.frequency));
     if (offer_.preselected) {
-        SendMessageA(Item(kOffered), LB_SETCURSEL, 0, 0);
+        offered.Select(0);
         OfferedSelectionChanged();
     }
     // The keys start on the offered names, not in the read-only path.
@@ -152,7 +122,7 @@ bool ScanKillDialog::OnCommand(int id, int code, HWND control) {
             OfferedSelectionChanged();
         return true;
     case kScanNames:
-        if (code == LBN_SELCHANGE && SelectedItem(Item(kScanNames)))
+        if (code == LBN_SELCHANGE && ListBox(Item(kScanNames)).Selected())
             EnableWindow(Item(kRemove), TRUE);
         return true;
     case kAdd:
@@ -188,34 +158,34 @@ void ScanKillDialog::EndWithScanning(int32_t active) {
 }
 
 void ScanKillDialog::OfferedSelectionChanged() {
-    const auto item = SelectedItem(Item(kOffered));
+    const ListBox offered(Item(kOffered));
+    const auto item = offered.Selected();
     if (!item)
         return;
-    EnableWindow(Item(kAdd),
-                 MayOffer(ItemText(Item(kOffered), *item), ItemTexts(Item(kScanNames))));
+    EnableWindow(Item(kAdd), MayOffer(offered.Text(*item), ListBox(Item(kScanNames)).Texts()));
 }
 
 void ScanKillDialog::Add() {
-    const auto item = SelectedItem(Item(kOffered));
+    const ListBox offered(Item(kOffered));
+    const auto item = offered.Selected();
     if (!item)
         return;
-    const int onList = static_cast<int>(SendMessageA(Item(kScanNames), LB_GETCOUNT, 0, 0));
-    const bool fits = SendMessageA(Item(kOffered), LB_GETITEMDATA, static_cast<WPARAM>(*item), 0) !=
-                      kBeyondCodePage;
-    const AddRefusal refusal = CheckAdd({ItemText(Item(kOffered), *item), fits}, onList);
+    const int onList = ListBox(Item(kScanNames)).Count();
+    const bool fits = offered.Data(*item) != kBeyondCodePage;
+    const AddRefusal refusal = CheckAdd({offered.Text(*item), fits}, onList);
     if (refusal != AddRefusal::None) {
         AppMessageBox(RefusalMessage(refusal));
         return;
     }
-    if (MoveSelected(Item(kOffered), Item(kScanNames), *item))
+    if (MoveSelected(offered, ListBox(Item(kScanNames)), *item))
         SwapEnabled(kRemove, kAdd, kScanNames);
 }
 
 void ScanKillDialog::Remove() {
-    const auto item = SelectedItem(Item(kScanNames));
+    const auto item = ListBox(Item(kScanNames)).Selected();
     if (!item)
         return;
-    if (MoveSelected(Item(kScanNames), Item(kOffered), *item))
+    if (MoveSelected(ListBox(Item(kScanNames)), ListBox(Item(kOffered)), *item))
         SwapEnabled(kAdd, kRemove, kOffered);
 }
 
@@ -227,9 +197,9 @@ void ScanKillDialog::SwapEnabled(int on, int off, int focusTarget) {
 }
 
 void ScanKillDialog::Collect() {
-    const auto frequencyItem = SendMessageA(Item(kFrequency), CB_GETCURSEL, 0, 0);
-    if (frequencyItem >= 0 && frequencyItem < static_cast<LRESULT>(kScanFrequencies.size()))
-        list_.frequency = kScanFrequencies[static_cast<size_t>(frequencyItem)];
+    const auto frequencyItem = ComboBox(Item(kFrequency)).Selected();
+    if (frequencyItem && *frequencyItem < static_cast<int>(kScanFrequencies.size()))
+        list_.frequency = kScanFrequencies[static_cast<size_t>(*frequencyItem)];
     list_.autoStart = IsDlgButtonChecked(Handle(), kAutoStart) == BST_CHECKED ? 1 : 0;
-    list_.SetNames(ItemTexts(Item(kScanNames)));
+    list_.SetNames(ListBox(Item(kScanNames)).Texts());
 }

@@ -6,6 +6,7 @@
 #include "about/AboutDialog.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/WindowText.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

@@ -2,11 +2,13 @@
 
 #include "platform/Control.h"
 #include "platform/Dialog.h"
+#include "platform/WindowText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -26,12 +28,12 @@ class Button : public Control {
     }
 
   protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    bool OnMessage(UINT message, WPARAM, LPARAM, LRESULT&) override {
         if (message == WM_USER + 7) {
             ++ownMessages;
             throw std::runtime_error("must not cross the window procedure");
         }
-        return Default(message, wParam, lParam);
+        return false;
     }
 };
 
@@ -136,6 +138,48 @@ TEST(DialogFramework, DetachGivesTheWindowBackOrUnderAnotherProcedurePassesMessa
     EXPECT_EQ(button.ownMessages, 0);
     EXPECT_GT(topMessages, 0);
     EXPECT_TRUE(DestroyWindow(window));
+}
+
+HWND MakeButton() {
+    return CreateWindowExA(0, "BUTTON", "", WS_POPUP, 0, 0, 80, 20, nullptr, nullptr, nullptr,
+                           nullptr);
+}
+
+// Each thread keeps its own controls: a window of another thread is neither taken over
+// nor found, and a thread that subclassed windows, its last one left to the thread's
+// end, ends cleanly.
+TEST(DialogFramework, ControlsBelongToTheThreadOfTheirWindow) {
+    HWND here = MakeButton();
+    ASSERT_NE(here, nullptr);
+    Button mine;
+    ASSERT_TRUE(mine.Subclass(here));
+
+    HWND thereWindow = nullptr;
+    bool thereFound = false;
+    Button leftToTheEnd; // its window goes with the thread
+    std::thread worker([&] {
+        Button other;
+        EXPECT_FALSE(other.Subclass(here)) << "a window of another thread";
+        EXPECT_EQ(Control::FromHandle(here), nullptr);
+        HWND gone = MakeButton();
+        Button first;
+        ASSERT_TRUE(first.Subclass(gone));
+        EXPECT_TRUE(DestroyWindow(gone));
+        EXPECT_EQ(first.Handle(), nullptr);
+        thereWindow = MakeButton();
+        Button second;
+        ASSERT_TRUE(second.Subclass(thereWindow));
+        thereFound = Control::FromHandle(thereWindow) == &second;
+        second.Detach();
+        EXPECT_TRUE(leftToTheEnd.Subclass(MakeButton()));
+    });
+    worker.join();
+    EXPECT_TRUE(thereFound);
+    EXPECT_EQ(Control::FromHandle(thereWindow), nullptr);
+    EXPECT_EQ(Control::FromHandle(here), &mine);
+    SendMessageA(here, BM_CLICK, 0, 0);
+    EXPECT_TRUE(DestroyWindow(here));
+    EXPECT_EQ(mine.Handle(), nullptr);
 }
 
 TEST(DialogFramework, ModelessDialogLivesUntilDestroyed) {

@@ -6,6 +6,7 @@
 
 #include "appearance/ExtSideBanner.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/WindowText.h"
 #include "process/CriticalProcessDialog.h"
 #include "process/CriticalTexts.h"
 #include "process/DialogQuestions.h"

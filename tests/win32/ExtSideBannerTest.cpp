@@ -7,6 +7,7 @@
 #include "appearance/TextureTable.h"
 #include "platform/Dialog.h"
 #include "platform/WindowRect.h"
+#include "platform/WindowText.h"
 
 #include <gtest/gtest.h>
 

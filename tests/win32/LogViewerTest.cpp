@@ -5,6 +5,7 @@
 
 #include "log/LogViewerDialog.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/WindowText.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
 #include "platform/WindowRect.h"
+#include "platform/WindowText.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "appearance/ExtSideBanner.h"
 #include "platform/ModuleDirectory.h"
 #include "platform/SystemError.h"
+#include "platform/WindowText.h"
 #include "properties/PropertiesDialog.h"
 
 #include <gtest/gtest.h>

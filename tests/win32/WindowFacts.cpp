@@ -1,7 +1,7 @@
 #include "WindowFacts.h"
 
-#include "platform/Dialog.h"
 #include "platform/Gdi.h"
+#include "platform/WindowText.h"
 
 RECT WindowRect(HWND window) {
     RECT rect{};

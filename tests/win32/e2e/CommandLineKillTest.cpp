@@ -4,7 +4,7 @@
 #include "ProgramDriver.h"
 
 #include "platform/AnsiText.h"
-#include "platform/Dialog.h"
+#include "platform/WindowText.h"
 #include "process/ProcessNames.h"
 #include "res/ProductInfo.h"
 

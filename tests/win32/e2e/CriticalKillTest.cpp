@@ -4,7 +4,7 @@
 
 #include "ProgramDriver.h"
 
-#include "platform/Dialog.h"
+#include "platform/WindowText.h"
 #include "process/CriticalTexts.h"
 #include "res/ProductInfo.h"
 

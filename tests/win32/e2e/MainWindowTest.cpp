@@ -9,6 +9,7 @@
 #include "appearance/ExtSideBanner.h"
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
+#include "platform/WindowText.h"
 #include "process/ProcessNames.h"
 #include "scan/ScanListCodec.h"
 

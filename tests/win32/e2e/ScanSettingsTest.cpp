@@ -6,6 +6,7 @@
 
 #include "platform/AnsiText.h"
 #include "platform/Dialog.h"
+#include "platform/WindowText.h"
 #include "scan/ScanListCodec.h"
 #include "scan/ScanListRules.h"
 

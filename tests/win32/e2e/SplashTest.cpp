@@ -2,7 +2,7 @@
 
 #include "ProgramDriver.h"
 
-#include "platform/Dialog.h"
+#include "platform/WindowText.h"
 #include "res/ProductInfo.h"
 
 #include <gtest/gtest.h>

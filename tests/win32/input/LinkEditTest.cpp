@@ -7,6 +7,7 @@
 #include "controls/LinkEdit.h"
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
+#include "platform/WindowText.h"
 
 #include <gtest/gtest.h>
 
