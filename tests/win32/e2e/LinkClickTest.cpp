@@ -1,6 +1,7 @@
 // The links of a real Quellwarden.exe under the real mouse: a clicked link opens its
 // target once and gives the mouse back, so that the next clicks reach the dialog's
-// other controls.
+// other controls. The program runs on a desktop of its own, where no window of the
+// tests running beside lies under the clicks.
 
 #include "ProgramDriver.h"
 #include "VersionServer.h"
@@ -39,32 +40,35 @@ void ClickOn(HWND control) {
 
 // The program's dialog holding the child once its initialisation, which sets up its links
 // (and for the update dialog runs the check), is over: it ends with the focus on OK.
-HWND ReadyDialog(const Program& program, int childId, DWORD timeoutMs) {
-    HWND dialog = WaitForWindowWithChild(program.Id(), childId, timeoutMs);
+HWND ReadyDialog(DWORD programId, int childId, DWORD timeoutMs) {
+    HWND dialog = WaitForWindowWithChild(programId, childId, timeoutMs);
     if (!dialog ||
         !WaitUntil([&] { return FocusOf(dialog) == GetDlgItem(dialog, IDOK); }, timeoutMs))
         return nullptr;
     return dialog;
 }
 
-HWND OpenAboutBox(const Program& program) {
-    PostMessageA(program.Main(), WM_COMMAND, kAbout, 0);
-    return ReadyDialog(program, kAboutLoginName, 10000);
+HWND OpenAboutBox(HWND main) {
+    DWORD programId = 0;
+    GetWindowThreadProcessId(main, &programId);
+    PostMessageA(main, WM_COMMAND, kAbout, 0);
+    return ReadyDialog(programId, kAboutLoginName, 10000);
 }
 
 TEST(LinkClick, AfterTheMailLinkTheWebLinkAndOkTakeTheirOwnClicks) {
     TestDirectory dir;
     ShellRecorder shell(dir);
-    Program program(dir);
-    HWND about = OpenAboutBox(program);
-    ASSERT_NE(about, nullptr);
-
-    ClickOn(GetDlgItem(about, kAboutMail));
-    ASSERT_TRUE(shell.Opened(kMail)) << shell.Recorded();
-    ClickOn(GetDlgItem(about, kAboutWebSite));
-    ASSERT_TRUE(shell.Opened(kWebSite)) << shell.Recorded();
-    ClickOn(GetDlgItem(about, IDOK));
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 10000)) << "&Ok closes the box";
+    DesktopProgram program(dir);
+    program.Run([&](HWND main) {
+        HWND about = OpenAboutBox(main);
+        ASSERT_NE(about, nullptr);
+        ClickOn(GetDlgItem(about, kAboutMail));
+        ASSERT_TRUE(shell.Opened(kMail)) << shell.Recorded();
+        ClickOn(GetDlgItem(about, kAboutWebSite));
+        ASSERT_TRUE(shell.Opened(kWebSite)) << shell.Recorded();
+        ClickOn(GetDlgItem(about, IDOK));
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 10000)) << "&Ok closes the box";
+    });
     EXPECT_EQ(shell.Count(kMail), 1) << shell.Recorded();
     EXPECT_EQ(shell.Count(kWebSite), 1) << shell.Recorded();
 }
@@ -97,28 +101,34 @@ TEST(LinkClick, AfterTheDownloadLinkTheCheckBoxAndOkTakeTheirOwnClicks) {
     VersionServer server(dir, std::string("3|1|0|") + kDownload + "\r\n");
     ASSERT_TRUE(server.Running());
     ShellRecorder shell(dir);
-    Program program(dir);
-    HWND about = OpenAboutBox(program);
-    ASSERT_NE(about, nullptr);
-    PostMessageA(about, WM_COMMAND, kCheckUpdate, 0);
-    HWND offer = ReadyDialog(program, kNoUpdateCheck, 30000);
-    ASSERT_NE(offer, nullptr);
-    HWND box = GetDlgItem(offer, kNoUpdateCheck);
-    const bool wasTicked = SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    DesktopProgram program(dir);
+    bool wasTicked = false;
+    program.Run([&](HWND main) {
+        HWND about = OpenAboutBox(main);
+        ASSERT_NE(about, nullptr);
+        DWORD programId = 0;
+        GetWindowThreadProcessId(main, &programId);
+        PostMessageA(about, WM_COMMAND, kCheckUpdate, 0);
+        HWND offer = ReadyDialog(programId, kNoUpdateCheck, 30000);
+        ASSERT_NE(offer, nullptr);
+        HWND box = GetDlgItem(offer, kNoUpdateCheck);
+        wasTicked = SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 
-    ClickOn(GetDlgItem(offer, kUpdateLink));
-    ASSERT_TRUE(shell.Opened(kDownload)) << shell.Recorded();
-    ClickOn(box);
-    EXPECT_TRUE(WaitUntil(
-        [&] { return (SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != wasTicked; }, 10000))
-        << "the click reached the check box";
-    ClickOn(GetDlgItem(offer, IDOK));
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(offer); }, 10000)) << "OK closes the dialog";
+        ClickOn(GetDlgItem(offer, kUpdateLink));
+        ASSERT_TRUE(shell.Opened(kDownload)) << shell.Recorded();
+        ClickOn(box);
+        EXPECT_TRUE(WaitUntil(
+            [&] { return (SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != wasTicked; },
+            10000))
+            << "the click reached the check box";
+        ClickOn(GetDlgItem(offer, IDOK));
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(offer); }, 10000)) << "OK closes the dialog";
+        PostMessageA(about, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 10000));
+    });
     EXPECT_EQ(shell.Count(kDownload), 1) << shell.Recorded();
     // OK kept the switch as the box showed it.
-    EXPECT_TRUE(
-        WaitUntil([&] { return SwitchKeeper::Stored() == DWORD{wasTicked ? 0u : 1u}; }, 5000));
-    PostMessageA(about, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(SwitchKeeper::Stored(), DWORD{wasTicked ? 0u : 1u});
 }
 
 } // namespace
