@@ -1,12 +1,14 @@
 #include "app/Appearance.h"
 
-#include "app/ParametersKey.h"
 #include "app/Settings.h"
+#include "platform/Registry.h"
+#include "res/ProductInfo.h"
 
 AppearanceSettings ReadAppearance() {
-    const auto read = [](Setting setting) {
-        DWORD value = InfoOf(setting).defaultValue;
-        ReadDword(HKEY_CURRENT_USER, ParametersKey, InfoOf(setting).name, value);
+    const RegistryKey key(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Read);
+    const auto read = [&](Setting setting) {
+        const uint32_t value =
+            key.ReadDword(InfoOf(setting).name).value_or(InfoOf(setting).defaultValue);
         return SanitisedValue(setting, value);
     };
     // A braced list is evaluated in order: the values are read as listed.
@@ -17,8 +19,9 @@ AppearanceSettings ReadAppearance() {
 }
 
 void WriteAppearance(const AppearanceSettings& settings) {
-    const auto write = [](Setting setting, uint32_t value) {
-        WriteDword(HKEY_CURRENT_USER, ParametersKey, InfoOf(setting).name, REG_DWORD, value);
+    const RegistryKey key(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Write);
+    const auto write = [&](Setting setting, uint32_t value) {
+        key.WriteDword(InfoOf(setting).name, value);
     };
     write(Setting::BannerTitleColour, settings.bannerTitleColour);
     write(Setting::BannerSubTitleColour, settings.bannerSubTitleColour);

@@ -2,7 +2,6 @@
 
 #include "about/AboutDialog.h"
 #include "app/LookupAddresses.h"
-#include "app/ParametersKey.h"
 #include "app/ProcessMenu.h"
 #include "app/Settings.h"
 #include "app/WindowDataStore.h"
@@ -14,6 +13,7 @@
 #include "platform/AnsiText.h"
 #include "platform/AppMessageBox.h"
 #include "platform/BoldFont.h"
+#include "platform/Registry.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowRect.h"
 #include "process/DialogQuestions.h"
@@ -84,7 +84,8 @@ BOOL MainDialog::OnInitDialog() {
     // The banner wears the look just read, with the buttons of a main window.
     bannerValues_ = appearance_.Banner();
     AttachBanner(CaptionButtons::All);
-    CreateBranch(HKEY_CURRENT_USER, ParametersKey);
+    if (const LONG status = CreateBranch(HKEY_CURRENT_USER, ParametersKey))
+        AppMessageBox(BranchFailureText(ParametersKey, status), MB_OK | MB_ICONEXCLAMATION);
 
     for (int label : {kProcessCount, kLogoArea, kScanActive})
         AddTransparentLabel(label);
