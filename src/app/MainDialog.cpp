@@ -104,7 +104,8 @@ BOOL MainDialog::OnInitDialog() {
 
     RestoreWindowData(Handle());
     scanListPath_ = ScanListPath();
-    LoadScanList(scanListPath_, scanList_);
+    if (const std::optional<AppMessage> problem = LoadScanList(scanListPath_, scanList_))
+        AppMessageBox(*problem);
 
     indicator_.Attach(Item(kScanActive), Item(kScanProgress));
     boldFont_ = SetBoldFont(Item(kScanActive));
