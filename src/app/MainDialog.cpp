@@ -96,7 +96,10 @@ BOOL MainDialog::OnInitDialog() {
     SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(windowIcon_));
     SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(windowIcon_));
 
-    RebuildGridBackground(Item(kGrid), static_cast<int>(appearance_.gridTextureNdx));
+    if (const auto failure =
+            RebuildGridBackground(Item(kGrid), static_cast<int>(appearance_.gridTextureNdx))
+                .message)
+        AppMessageBox(*failure);
     grid_.emplace(Item(kGrid), killer_.DefaultProcessIcon());
     grid_->Setup(FontWeightOfIndex(appearance_.fontWeightIndex),
                  FontScaleOfIndex(appearance_.fontSizeIndex), appearance_.gridTextColour);
@@ -336,7 +339,10 @@ void MainDialog::ApplyAppearance() {
     grid_->SetTextColour(appearance_.gridTextColour);
     grid_->SetFontMetrics(FontWeightOfIndex(appearance_.fontWeightIndex),
                           FontScaleOfIndex(appearance_.fontSizeIndex));
-    RebuildGridBackground(Item(kGrid), static_cast<int>(appearance_.gridTextureNdx));
+    if (const auto failure =
+            RebuildGridBackground(Item(kGrid), static_cast<int>(appearance_.gridTextureNdx))
+                .message)
+        AppMessageBox(*failure);
     // The backdrop around the grid wears the grid texture too.
     backdrop_.UseTexture(static_cast<int>(appearance_.gridTextureNdx));
     InvalidateRect(Handle(), nullptr, TRUE);
