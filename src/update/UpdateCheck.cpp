@@ -2,6 +2,8 @@
 
 #include "platform/AppMessageBox.h"
 #include "platform/Handle.h"
+#include "platform/ModuleDirectory.h"
+#include "platform/VersionResource.h"
 #include "platform/WaitCursor.h"
 #include "update/UpdateSchedule.h"
 
@@ -10,7 +12,6 @@
 #include <ctime>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -65,23 +66,11 @@ DWORD WINAPI FetchVersionFile(void* parameter) {
 }
 
 std::optional<FileVersion> OwnFileVersion() {
-    char path[MAX_PATH] = {};
-    if (GetModuleFileNameA(nullptr, path, MAX_PATH) == 0)
+    uint32_t most = 0;
+    uint32_t least = 0;
+    if (!VersionResource(ModuleFileName()).FileVersion(most, least))
         return std::nullopt;
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeA(path, &ignored);
-    if (size == 0)
-        return std::nullopt;
-    std::vector<char> data(size);
-    if (!GetFileVersionInfoA(path, 0, size, data.data()))
-        return std::nullopt;
-    void* root = nullptr;
-    UINT rootLength = 0;
-    if (!VerQueryValueA(data.data(), "\\", &root, &rootLength) ||
-        rootLength < sizeof(VS_FIXEDFILEINFO))
-        return std::nullopt;
-    const auto* info = static_cast<const VS_FIXEDFILEINFO*>(root);
-    return FileVersion{info->dwFileVersionMS, info->dwFileVersionLS};
+    return FileVersion{most, least};
 }
 
 std::string LoadResourceString(UINT id) {
