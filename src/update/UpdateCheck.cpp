@@ -90,7 +90,7 @@ UpdateCheck::UpdateCheck(UpdateSettings& settings, ConnectionProbe connected)
     : settings_(settings), connected_(connected) {
 }
 
-void UpdateCheck::Check(UINT urlStringId, bool force) {
+std::optional<AppMessage> UpdateCheck::Check(UINT urlStringId, bool force) {
     const std::string url = LoadResourceString(urlStringId);
     // Every check starts from no answer, so a failed one never shows an earlier answer.
     result_ = UpdateResult::NoAnswer;
@@ -107,18 +107,16 @@ void UpdateCheck::Check(UINT urlStringId, bool force) {
         settings_.Write(UpdateValue::CurrentVersion, kCurrentVersionValue);
     }
     if (!plan.run)
-        return;
+        return std::nullopt;
     const std::optional<FileVersion> own = OwnFileVersion();
     if (!own)
-        return;
+        return std::nullopt;
 
     WaitCursor wait;
     UniqueInternet session(
         InternetOpenA("Quellwarden", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-    if (!session) {
-        AppMessageBox("Internal error in UpdateCheck::Check !!! Contact Velmor");
-        return;
-    }
+    if (!session)
+        return AppMessage{"Internal error in UpdateCheck::Check !!! Contact Velmor"};
     auto request = std::make_shared<FetchRequest>();
     request->session = session.Get();
     request->url = url;
@@ -126,7 +124,7 @@ void UpdateCheck::Check(UINT urlStringId, bool force) {
     UniqueHandle worker(CreateThread(nullptr, 0, FetchVersionFile, workerShare, 0, nullptr));
     if (!worker) {
         delete workerShare;
-        return;
+        return std::nullopt;
     }
 
     if (WaitForSingleObject(worker.Get(), kOpenLimitMs) == WAIT_TIMEOUT) {
@@ -136,15 +134,13 @@ void UpdateCheck::Check(UINT urlStringId, bool force) {
         session.Reset();
         WaitForSingleObject(worker.Get(), kCloseGraceMs);
         local_ = *own;
-        return;
+        return std::nullopt;
     }
     DWORD exitCode = 0;
-    if (!GetExitCodeThread(worker.Get(), &exitCode)) {
-        AppMessageBox("Internal error in UpdateCheck::GetExitCodeThread !!! Contact Velmor");
-        return;
-    }
+    if (!GetExitCodeThread(worker.Get(), &exitCode))
+        return AppMessage{"Internal error in UpdateCheck::GetExitCodeThread !!! Contact Velmor"};
     if (exitCode != 0 || !request->opened)
-        return;
+        return std::nullopt;
 
     if (!request->reply.empty()) {
         const VersionFile answer = ParseVersionFile(request->reply);
@@ -154,4 +150,5 @@ void UpdateCheck::Check(UINT urlStringId, bool force) {
         result_ = CompareVersions(local_, latest_);
     }
     settings_.Write(UpdateValue::LastCheckTime, static_cast<uint32_t>(checkTime));
+    return std::nullopt;
 }
