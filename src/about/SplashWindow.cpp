@@ -1,5 +1,6 @@
 #include "about/SplashWindow.h"
 
+#include "platform/AppMessageBox.h"
 #include "platform/PictureFit.h"
 #include "platform/WindowRect.h"
 #include "res/ProductInfo.h"
@@ -28,8 +29,10 @@ BOOL SplashWindow::OnInitDialog() {
 
 void SplashWindow::OnTick() {
     // Once, at the first tick; it holds the tick for up to the check's limit.
-    if (check_)
-        std::exchange(check_, nullptr)->Check(IDS_VERSION_FILE_URL, false);
+    if (check_) {
+        if (const auto failure = std::exchange(check_, nullptr)->Check(IDS_VERSION_FILE_URL, false))
+            AppMessageBox(*failure);
+    }
     const std::time_t elapsed = std::time(nullptr) - startTime_;
     if (elapsed >= kMinimumSeconds)
         minimumReached_ = true;

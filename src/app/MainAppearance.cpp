@@ -5,6 +5,7 @@
 #include "appearance/GridBackground.h"
 #include "appearance/OptionsDialog.h"
 #include "appearance/TextureTable.h"
+#include "platform/AppMessageBox.h"
 
 std::optional<AppearanceSettings> ChooseAppearance(HWND owner, const AppearanceSettings& current) {
     OptionsDialog options(owner, current);
@@ -24,7 +25,9 @@ void ApplyAppearance(const AppearanceSettings& look, HWND window, ExtSideBanner&
     grid.SetTextColour(look.gridTextColour);
     grid.SetFontMetrics(FontWeightOfIndex(look.fontWeightIndex),
                         FontScaleOfIndex(look.fontSizeIndex));
-    RebuildGridBackground(grid.Window(), static_cast<int>(look.gridTextureNdx));
+    if (const auto failure =
+            RebuildGridBackground(grid.Window(), static_cast<int>(look.gridTextureNdx)).message)
+        AppMessageBox(*failure);
     // The backdrop around the grid wears the grid texture too.
     backdrop.UseTexture(static_cast<int>(look.gridTextureNdx));
     InvalidateRect(window, nullptr, TRUE);

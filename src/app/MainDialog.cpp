@@ -4,7 +4,6 @@
 #include "app/Appearance.h"
 #include "app/MainAppearance.h"
 #include "app/MinimisedWindow.h"
-#include "app/ParametersKey.h"
 #include "app/ScanCommands.h"
 #include "app/Settings.h"
 #include "app/WindowDataStore.h"
@@ -13,6 +12,7 @@
 #include "log/LogViewerDialog.h"
 #include "platform/AppMessageBox.h"
 #include "platform/BoldFont.h"
+#include "platform/Registry.h"
 #include "platform/WindowRect.h"
 #include "process/DialogQuestions.h"
 #include "res/ResourceIds.h"
@@ -78,7 +78,8 @@ BOOL MainDialog::OnInitDialog() {
     // The banner wears the look just read, with the buttons of a main window.
     bannerValues_ = appearance_.Banner();
     AttachBanner(CaptionButtons::All);
-    CreateBranch(HKEY_CURRENT_USER, ParametersKey);
+    if (const LONG status = CreateBranch(HKEY_CURRENT_USER, ParametersKey))
+        AppMessageBox(BranchFailureText(ParametersKey, status), MB_OK | MB_ICONEXCLAMATION);
 
     for (int label : {kProcessCount, kLogoArea, kScanActive})
         AddTransparentLabel(label);
@@ -89,7 +90,10 @@ BOOL MainDialog::OnInitDialog() {
     SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(windowIcon_));
     SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(windowIcon_));
 
-    RebuildGridBackground(Item(kGrid), static_cast<int>(appearance_.gridTextureNdx));
+    if (const auto failure =
+            RebuildGridBackground(Item(kGrid), static_cast<int>(appearance_.gridTextureNdx))
+                .message)
+        AppMessageBox(*failure);
     grid_.emplace(Item(kGrid), killer_.DefaultProcessIcon());
     grid_->Setup(FontWeightOfIndex(appearance_.fontWeightIndex),
                  FontScaleOfIndex(appearance_.fontSizeIndex), appearance_.gridTextColour);
@@ -98,7 +102,8 @@ BOOL MainDialog::OnInitDialog() {
 
     RestoreWindowData(Handle());
     scanListPath_ = ScanListPath();
-    LoadScanList(scanListPath_, scanList_);
+    if (const std::optional<AppMessage> problem = LoadScanList(scanListPath_, scanList_))
+        AppMessageBox(*problem);
 
     indicator_.Attach(Item(kScanActive), Item(kScanProgress));
     boldFont_ = SetBoldFont(Item(kScanActive));

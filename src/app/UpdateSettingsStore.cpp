@@ -1,7 +1,8 @@
 #include "app/UpdateSettingsStore.h"
 
-#include "app/ParametersKey.h"
 #include "app/Settings.h"
+#include "platform/Registry.h"
+#include "res/ProductInfo.h"
 
 namespace {
 
@@ -20,13 +21,11 @@ const char* NameOf(UpdateValue value) {
 } // namespace
 
 std::optional<uint32_t> UpdateSettingsStore::Read(UpdateValue value) {
-    DWORD data = 0;
-    if (ReadDword(HKEY_CURRENT_USER, ParametersKey, NameOf(value), data) != ERROR_SUCCESS)
-        return std::nullopt;
-    return data;
+    return RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Read)
+        .ReadDword(NameOf(value));
 }
 
 void UpdateSettingsStore::Write(UpdateValue value, uint32_t data) {
     // The first start's check runs before the main window has made the key.
-    CreateAndWriteDword(HKEY_CURRENT_USER, ParametersKey, NameOf(value), REG_DWORD, data);
+    RegistryKey::Create(HKEY_CURRENT_USER, ParametersKey).WriteDword(NameOf(value), data);
 }

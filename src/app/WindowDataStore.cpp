@@ -1,7 +1,8 @@
 #include "app/WindowDataStore.h"
 
-#include "app/ParametersKey.h"
+#include "platform/Registry.h"
 #include "app/WindowPlacement.h"
+#include "res/ProductInfo.h"
 
 namespace {
 
@@ -80,12 +81,14 @@ void SaveWindowData(HWND window) {
         return;
     const WindowPlacement stored =
         PlacementToSave(FromSystem(placement), IsZoomed(window) != FALSE);
-    WriteString(HKEY_CURRENT_USER, ParametersKey, kWindowData, REG_SZ, FormatWindowData(stored));
+    RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Write)
+        .WriteString(kWindowData, FormatWindowData(stored));
 }
 
 bool RestoreWindowData(HWND window) {
-    std::string text;
-    ReadString(HKEY_CURRENT_USER, ParametersKey, kWindowData, text);
+    const std::string text = RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Read)
+                                 .ReadString(kWindowData)
+                                 .value_or("");
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     if (text.empty()) {

@@ -2,7 +2,6 @@
 
 #include "appearance/TextureTable.h"
 #include "appearance/TileLayout.h"
-#include "platform/AppMessageBox.h"
 #include "platform/Gdi.h"
 #include "platform/ModuleDirectory.h"
 #include "platform/PictureFit.h"
@@ -47,19 +46,22 @@ UniqueBitmap TiledOverScreen(const std::string& path) {
 
 } // namespace
 
-bool RebuildGridBackground(HWND listView, int textureIndex) {
+PictureFileResult RebuildGridBackground(HWND listView, int textureIndex) {
     ResourcePicture picture;
     if (!picture.Load(TextureResourceId(textureIndex), "IDR_IMG", kPictureFit))
-        return false;
+        return {};
     const std::string path = ProgramFile(kGridBackgroundFile);
-    return SavePictureAsBitmap(picture, path) && SetGridBackgroundImage(listView, path);
+    PictureFileResult saved = SavePictureAsBitmap(picture, path);
+    if (saved.done)
+        saved.done = SetGridBackgroundImage(listView, path);
+    return saved;
 }
 
-bool SavePictureAsBitmap(const ResourcePicture& picture, const std::string& path) {
+PictureFileResult SavePictureAsBitmap(const ResourcePicture& picture, const std::string& path) {
     WindowDc screen(nullptr);
     const SIZE size = picture.PixelSize(screen.Dc());
     if (size.cx <= 0 || size.cy <= 0)
-        return false;
+        return {};
 
     // The picture object would save a decoded JPEG as JPEG again: render it into a
     // bottom-up 24-bit DIB, the layout of a bitmap file, and write that.
@@ -77,10 +79,8 @@ bool SavePictureAsBitmap(const ResourcePicture& picture, const std::string& path
     UniqueBitmap bitmap(CreateDIBSection(screen.Dc(), reinterpret_cast<BITMAPINFO*>(&info),
                                          DIB_RGB_COLORS, &bits, nullptr, 0));
     UniqueMemoryDc memory(CreateCompatibleDC(screen.Dc()));
-    if (!bitmap || !memory) {
-        AppMessageBox("Unable to Allocate Enough Memory to Read Bitmap File !!!");
-        return false;
-    }
+    if (!bitmap || !memory)
+        return {false, AppMessage{"Unable to Allocate Enough Memory to Read Bitmap File !!!"}};
     {
         SelectionScope select(memory.Get(), bitmap.Get());
         PatBlt(memory.Get(), 0, 0, size.cx, size.cy, WHITENESS);
@@ -96,12 +96,10 @@ bool SavePictureAsBitmap(const ResourcePicture& picture, const std::string& path
     std::string file(reinterpret_cast<const char*>(&header), sizeof header);
     file.append(reinterpret_cast<const char*>(&info), sizeof info);
     file.append(static_cast<const char*>(bits), info.biSizeImage);
-    if (const DWORD error = WriteWholeFile(path, file, 0)) {
-        AppMessageBox("Error writing Bitmap File: " + ErrorText(error) + " ..",
-                      MB_OK | MB_ICONERROR);
-        return false;
-    }
-    return true;
+    if (const DWORD error = WriteWholeFile(path, file, 0))
+        return {false, AppMessage{"Error writing Bitmap File: " + ErrorText(error) + " ..",
+                                  MB_OK | MB_ICONERROR}};
+    return {true, std::nullopt};
 }
 
 bool SetGridBackgroundImage(HWND listView, const std::string& path) {

@@ -79,38 +79,3 @@ bool EventLog::Exists() const {
     UniqueFind search(FindFirstFileA(logPath_.c_str(), &found));
     return static_cast<bool>(search);
 }
-
-void EventLog::LoadInto(HWND window) const {
-    if (!Exists()) {
-        SetWindowTextA(window, "Log file Not Found !!!!");
-        return;
-    }
-    UniqueFile file(CreateFileA(logPath_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.Get(), &size)) {
-        SetWindowTextA(window, "Error Opening Log file !!!!");
-        return;
-    }
-    // A long log is shown by its end, which is read alone.
-    const auto length = static_cast<uint64_t>(size.QuadPart);
-    LARGE_INTEGER start{};
-    start.QuadPart = static_cast<LONGLONG>(LogViewStart(length));
-    std::string tail(static_cast<size_t>(length - LogViewStart(length)), '\0');
-    DWORD read = 0;
-    if (!SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN) ||
-        !ReadFile(file.Get(), tail.data(), static_cast<DWORD>(tail.size()), &read, nullptr)) {
-        SetWindowTextA(window, "Error Opening Log file !!!!");
-        return;
-    }
-    tail.resize(read);
-    SetWindowTextA(window, LogViewText(tail, length).c_str());
-}
-
-void EventLog::ConfirmAndClear(HWND window) {
-    if (AppMessageBox("Please Comfirm that You want to Delete the Log File ",
-                      MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return;
-    Reset();
-    SetWindowTextA(window, "");
-}

@@ -18,10 +18,8 @@ class EventLog : public KillLog {
     void Write(const std::string& text, bool stamp);
     // Empties the file (creating it when missing).
     void Reset();
-    // Shows the whole file in window, or why it cannot.
-    void LoadInto(HWND window) const;
-    // Asks, then empties file and window.
-    void ConfirmAndClear(HWND window);
+    // Whether the file is there.
+    bool Exists() const;
 
     void Entry(const std::string& text) override { Write(text, true); }
     // Tells the user, once a run, that entries were lost, naming the file and the cause.
@@ -30,8 +28,6 @@ class EventLog : public KillLog {
     const std::string& LogPath() const { return logPath_; }
 
   private:
-    bool Exists() const;
-
     std::string logPath_;
     bool timeStamps_ = false;
     DWORD lossError_ = ERROR_SUCCESS; // why the first lost entry was lost

@@ -10,6 +10,10 @@
 #include "log/EventLog.h"
 
 #include <array>
+#include <string>
+
+// What the viewer shows of the log: its text (the end of a long one), or why it cannot.
+std::string LogViewerContent(const EventLog& log);
 
 class LogViewerDialog : public BanneredDialog {
   public:
@@ -21,8 +25,9 @@ class LogViewerDialog : public BanneredDialog {
 
   protected:
     BOOL OnInitDialog() override;
-    // The clear command shares the id of Escape and of WM_CLOSE.
-    void OnCancel() override { log_.ConfirmAndClear(Item(kLogText)); }
+    // The clear command shares the id of Escape and of WM_CLOSE: asks, then
+    // empties file and text.
+    void OnCancel() override;
 
   private:
     EventLog& log_;

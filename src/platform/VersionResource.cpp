@@ -26,13 +26,27 @@ const void* VersionResource::Query(const std::string& path, unsigned& length) co
     return value;
 }
 
-bool VersionResource::ProductVersion(uint32_t& mostSignificant, uint32_t& leastSignificant) const {
+const void* VersionResource::Fixed() const {
     unsigned length = 0;
-    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(Query("\\", length));
-    if (!fixed || length < sizeof(VS_FIXEDFILEINFO))
+    const void* fixed = Query("\\", length);
+    return fixed && length >= sizeof(VS_FIXEDFILEINFO) ? fixed : nullptr;
+}
+
+bool VersionResource::ProductVersion(uint32_t& mostSignificant, uint32_t& leastSignificant) const {
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(Fixed());
+    if (!fixed)
         return false;
     mostSignificant = fixed->dwProductVersionMS;
     leastSignificant = fixed->dwProductVersionLS;
+    return true;
+}
+
+bool VersionResource::FileVersion(uint32_t& mostSignificant, uint32_t& leastSignificant) const {
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(Fixed());
+    if (!fixed)
+        return false;
+    mostSignificant = fixed->dwFileVersionMS;
+    leastSignificant = fixed->dwFileVersionLS;
     return true;
 }
 

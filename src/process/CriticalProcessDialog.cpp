@@ -39,7 +39,8 @@ BOOL CriticalProcessDialog::OnInitDialog() {
 }
 
 void CriticalProcessDialog::StartServiceLookup() {
-    if (!lookup_.Start()) {
+    if (const std::optional<std::string> failure = lookup_.Start()) {
+        AppMessageBox(*failure);
         SetDlgItemTextA(Handle(), kHeading, criticaltext::kUnlistedHostHeading);
         return;
     }
@@ -49,9 +50,12 @@ void CriticalProcessDialog::StartServiceLookup() {
 }
 
 void CriticalProcessDialog::OnLookupTimer() {
-    // Off while the tick runs: its message boxes would deliver the next one.
+    // Off while the tick's message shows: its message loop would deliver the next one.
     KillTimer(Handle(), ServiceLookup::kTimerId);
-    switch (lookup_.Tick()) {
+    const ServiceLookup::Step step = lookup_.Tick();
+    if (step.message)
+        AppMessageBox(*step.message);
+    switch (step.progress) {
     case ServiceLookup::Progress::Waiting:
         SetTimer(Handle(), ServiceLookup::kTimerId, ServiceLookup::kTimerPeriodMs, nullptr);
         break;

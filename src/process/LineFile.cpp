@@ -1,6 +1,5 @@
 #include "process/LineFile.h"
 
-#include "platform/AppMessageBox.h"
 #include "platform/WholeFile.h"
 #include "process/ServiceListing.h"
 
@@ -50,18 +49,15 @@ std::string OpenFailureText(DWORD error) {
     return std::string("Unable to Open File ... ") + CauseText(error);
 }
 
-bool LineFile::Open(const std::string& path, bool report) {
+std::optional<DWORD> LineFile::Open(const std::string& path) {
     lines_.clear();
     next_ = 0;
     line_.clear();
     const FileContents file = ReadWholeFile(path, kShareAll);
-    if (file.error != ERROR_SUCCESS) {
-        if (report)
-            AppMessageBox(OpenFailureText(file.error));
-        return false;
-    }
+    if (file.error != ERROR_SUCCESS)
+        return file.error;
     lines_ = LineFileLines(file.bytes);
-    return true;
+    return std::nullopt;
 }
 
 bool LineFile::ReadLine() {

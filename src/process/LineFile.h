@@ -4,15 +4,16 @@
 
 #include "platform/Win32.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 class LineFile {
   public:
     // Opens path for reading while others may go on writing or deleting it, and
-    // takes what it holds at that moment. When it cannot be opened and report is
-    // set, the user is told why.
-    bool Open(const std::string& path, bool report);
+    // takes what it holds at that moment. The error of a failed open (for
+    // OpenFailureText), nothing once the lines are in.
+    std::optional<DWORD> Open(const std::string& path);
     // The next line into Line(); false at the end of the file.
     bool ReadLine();
     const std::string& Line() const { return line_; }

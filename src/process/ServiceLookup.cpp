@@ -1,6 +1,5 @@
 #include "process/ServiceLookup.h"
 
-#include "platform/AppMessageBox.h"
 #include "platform/ResourceData.h"
 #include "platform/SystemError.h"
 #include "platform/WaitCursor.h"
@@ -21,22 +20,16 @@ constexpr char kNoServices[] = "Unable to Get Services Linked to SvcHost.exe !!!
 
 } // namespace
 
-bool ExtractResourceFile(const std::string& path, int id, const char* type,
-                         const std::string& description) {
+std::optional<std::string> ExtractResourceFile(const std::string& path, int id, const char* type,
+                                               const std::string& description) {
     const ResourceBytes resource = FindResourceBytes(id, type);
-    if (resource.error == ResourceError::NotFound) {
-        AppMessageBox("Unable to Get " + description + " File in Resource !!! End of Job ...");
-        return false;
-    }
-    if (resource.error != ResourceError::None) {
-        AppMessageBox("Not Enough Memory to Create " + description + " File !!! End of Job ...");
-        return false;
-    }
-    if (const DWORD error = WriteWholeFile(path, resource.bytes, kShareAll)) {
-        AppMessageBox("Unable to Create " + description + " File: " + SystemErrorText(error));
-        return false;
-    }
-    return true;
+    if (resource.error == ResourceError::NotFound)
+        return "Unable to Get " + description + " File in Resource !!! End of Job ...";
+    if (resource.error != ResourceError::None)
+        return "Not Enough Memory to Create " + description + " File !!! End of Job ...";
+    if (const DWORD error = WriteWholeFile(path, resource.bytes, kShareAll))
+        return "Unable to Create " + description + " File: " + SystemErrorText(error);
+    return std::nullopt;
 }
 
 ServiceLookup::ServiceLookup(int32_t processId, std::string directory)
@@ -44,12 +37,11 @@ ServiceLookup::ServiceLookup(int32_t processId, std::string directory)
       csvPath_(directory_ + "svc_" + std::to_string(processId) + ".csv") {
 }
 
-bool ServiceLookup::Start() {
+std::optional<std::string> ServiceLookup::Start() {
     const std::string utility = directory_ + "TaskList.exe";
-    if (!ExtractResourceFile(utility, kTaskListResource, kTaskListType, kTaskListDescription)) {
-        AppMessageBox(kNoServices);
-        return false;
-    }
+    if (auto failure =
+            ExtractResourceFile(utility, kTaskListResource, kTaskListType, kTaskListDescription))
+        return failure;
     DeleteFileA(csvPath_.c_str());
 
     // Both paths quoted, so that a directory with blanks works; the command
@@ -65,32 +57,26 @@ bool ServiceLookup::Start() {
     execute.lpFile = "cmd.exe ";
     execute.lpParameters = parameters.c_str();
     execute.nShow = SW_HIDE;
-    if (!ShellExecuteExA(&execute)) {
-        AppMessageBox("Unable to Get Services Linked to SvcHost.exe !!! Reason: " +
-                      SystemErrorText(GetLastError()));
-        return false;
-    }
-    return true;
+    if (!ShellExecuteExA(&execute))
+        return "Unable to Get Services Linked to SvcHost.exe !!! Reason: " +
+               SystemErrorText(GetLastError());
+    return std::nullopt;
 }
 
-ServiceLookup::Progress ServiceLookup::Tick() {
-    if (attempts_ >= kMaxReads) {
-        AppMessageBox(kNoServices);
-        return Progress::GaveUp;
-    }
-    if (!Read())
-        return Progress::Waiting;
-    DeleteFileA(csvPath_.c_str());
-    return Progress::Done;
-}
-
-bool ServiceLookup::Read() {
+ServiceLookup::Step ServiceLookup::Tick() {
+    if (attempts_ >= kMaxReads)
+        return {Progress::GaveUp, kNoServices};
     ++attempts_;
     LineFile file;
-    if (!file.Open(csvPath_, true)) {
-        AppMessageBox(kNoServices);
-        return false;
-    }
+    if (const std::optional<DWORD> error = file.Open(csvPath_))
+        return {Progress::Waiting, OpenFailureText(*error)};
+    if (!ReadListing(file))
+        return {Progress::Waiting, std::nullopt};
+    DeleteFileA(csvPath_.c_str());
+    return {Progress::Done, std::nullopt};
+}
+
+bool ServiceLookup::ReadListing(LineFile& file) {
     WaitCursor wait;
     std::vector<std::string> lines;
     while (file.ReadLine())

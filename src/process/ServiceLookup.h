@@ -7,13 +7,16 @@
 #include "platform/ModuleDirectory.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+class LineFile;
+
 // Writes resource id of the given type from the program's module to path,
-// replacing the file. On failure the user is told, naming description.
-bool ExtractResourceFile(const std::string& path, int id, const char* type,
-                         const std::string& description);
+// replacing the file. The message for the user when it fails, naming description.
+std::optional<std::string> ExtractResourceFile(const std::string& path, int id, const char* type,
+                                               const std::string& description);
 
 class ServiceLookup {
   public:
@@ -24,18 +27,21 @@ class ServiceLookup {
     // directory: drive and directory, ending in a backslash, for the utility and its output.
     explicit ServiceLookup(int32_t processId, std::string directory = ProgramDirectory());
 
-    // Writes the utility and starts it. On false the user has been told and
-    // there will be no listing; on true, Tick once a second.
-    bool Start();
+    // Writes the utility and starts it. The message for the user when that
+    // fails, and there will be no listing; nothing when it runs: Tick once a second.
+    std::optional<std::string> Start();
 
     enum class Progress { Waiting, Done, GaveUp };
+    struct Step {
+        Progress progress;
+        std::optional<std::string> message; // for the user: what went wrong at this tick
+    };
     // One tick of the timer: the next read of the output file, or once five
-    // reads have found nothing, the give-up message. Waiting asks for one more
-    // tick; Done means the utility has answered (ServiceCount tells whether it
-    // listed the process); GaveUp ends the polling without services. Kill the
-    // timer before calling: a tick may show message boxes, whose message loop
-    // would deliver the next tick.
-    Progress Tick();
+    // reads have found nothing, the give-up. Waiting asks for one more tick
+    // (with a message when the file could not be opened); Done means the utility
+    // has answered (ServiceCount tells whether it listed the process); GaveUp
+    // ends the polling without services, with its message.
+    Step Tick();
 
     const std::string& CsvPath() const { return csvPath_; }
     int Attempts() const { return attempts_; }
@@ -46,7 +52,8 @@ class ServiceLookup {
     std::string ServiceLinesText() const;
 
   private:
-    bool Read();
+    // Takes the services from the utility's output; false while it holds no line yet.
+    bool ReadListing(LineFile& file);
 
     int32_t processId_;
     std::string directory_;

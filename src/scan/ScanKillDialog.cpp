@@ -133,7 +133,8 @@ bool ScanKillDialog::OnCommand(int id, int code, HWND control) {
         return true;
     case kSave:
         Collect();
-        SaveScanList(filePath_, list_);
+        if (const std::optional<AppMessage> failure = SaveScanList(filePath_, list_))
+            AppMessageBox(*failure);
         return true;
     case kStart:
         EndWithScanning(1);

@@ -2,6 +2,8 @@
 
 #include "platform/AppMessageBox.h"
 #include "platform/Handle.h"
+#include "platform/ModuleDirectory.h"
+#include "platform/VersionResource.h"
 #include "platform/WaitCursor.h"
 #include "update/UpdateSchedule.h"
 
@@ -10,7 +12,6 @@
 #include <ctime>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -65,23 +66,11 @@ DWORD WINAPI FetchVersionFile(void* parameter) {
 }
 
 std::optional<FileVersion> OwnFileVersion() {
-    char path[MAX_PATH] = {};
-    if (GetModuleFileNameA(nullptr, path, MAX_PATH) == 0)
+    uint32_t most = 0;
+    uint32_t least = 0;
+    if (!VersionResource(ModuleFileName()).FileVersion(most, least))
         return std::nullopt;
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeA(path, &ignored);
-    if (size == 0)
-        return std::nullopt;
-    std::vector<char> data(size);
-    if (!GetFileVersionInfoA(path, 0, size, data.data()))
-        return std::nullopt;
-    void* root = nullptr;
-    UINT rootLength = 0;
-    if (!VerQueryValueA(data.data(), "\\", &root, &rootLength) ||
-        rootLength < sizeof(VS_FIXEDFILEINFO))
-        return std::nullopt;
-    const auto* info = static_cast<const VS_FIXEDFILEINFO*>(root);
-    return FileVersion{info->dwFileVersionMS, info->dwFileVersionLS};
+    return FileVersion{most, least};
 }
 
 std::string LoadResourceString(UINT id) {
@@ -101,7 +90,7 @@ UpdateCheck::UpdateCheck(UpdateSettings& settings, ConnectionProbe connected)
     : settings_(settings), connected_(connected) {
 }
 
-void UpdateCheck::Check(UINT urlStringId, bool force) {
+std::optional<AppMessage> UpdateCheck::Check(UINT urlStringId, bool force) {
     const std::string url = LoadResourceString(urlStringId);
     // Every check starts from no answer, so a failed one never shows an earlier answer.
     result_ = UpdateResult::NoAnswer;
@@ -118,18 +107,16 @@ void UpdateCheck::Check(UINT urlStringId, bool force) {
         settings_.Write(UpdateValue::CurrentVersion, kCurrentVersionValue);
     }
     if (!plan.run)
-        return;
+        return std::nullopt;
     const std::optional<FileVersion> own = OwnFileVersion();
     if (!own)
-        return;
+        return std::nullopt;
 
     WaitCursor wait;
     UniqueInternet session(
         InternetOpenA("Quellwarden", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-    if (!session) {
-        AppMessageBox("Internal error in UpdateCheck::Check !!! Contact Velmor");
-        return;
-    }
+    if (!session)
+        return AppMessage{"Internal error in UpdateCheck::Check !!! Contact Velmor"};
     auto request = std::make_shared<FetchRequest>();
     request->session = session.Get();
     request->url = url;
@@ -137,7 +124,7 @@ void UpdateCheck::Check(UINT urlStringId, bool force) {
     UniqueHandle worker(CreateThread(nullptr, 0, FetchVersionFile, workerShare, 0, nullptr));
     if (!worker) {
         delete workerShare;
-        return;
+        return std::nullopt;
     }
 
     if (WaitForSingleObject(worker.Get(), kOpenLimitMs) == WAIT_TIMEOUT) {
@@ -147,15 +134,13 @@ void UpdateCheck::Check(UINT urlStringId, bool force) {
         session.Reset();
         WaitForSingleObject(worker.Get(), kCloseGraceMs);
         local_ = *own;
-        return;
+        return std::nullopt;
     }
     DWORD exitCode = 0;
-    if (!GetExitCodeThread(worker.Get(), &exitCode)) {
-        AppMessageBox("Internal error in UpdateCheck::GetExitCodeThread !!! Contact Velmor");
-        return;
-    }
+    if (!GetExitCodeThread(worker.Get(), &exitCode))
+        return AppMessage{"Internal error in UpdateCheck::GetExitCodeThread !!! Contact Velmor"};
     if (exitCode != 0 || !request->opened)
-        return;
+        return std::nullopt;
 
     if (!request->reply.empty()) {
         const VersionFile answer = ParseVersionFile(request->reply);
@@ -165,4 +150,5 @@ void UpdateCheck::Check(UINT urlStringId, bool force) {
         result_ = CompareVersions(local_, latest_);
     }
     settings_.Write(UpdateValue::LastCheckTime, static_cast<uint32_t>(checkTime));
+    return std::nullopt;
 }

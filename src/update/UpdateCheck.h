@@ -4,10 +4,12 @@
 // that a server that never answers, or stalls after its headers, is given up
 // after ten seconds; the rest runs on the caller's (the user-interface) thread.
 
+#include "platform/AppMessageBox.h"
 #include "platform/Win32.h"
 #include "update/UpdateSettings.h"
 #include "update/VersionFile.h"
 
+#include <optional>
 #include <string>
 
 class UpdateCheck {
@@ -25,8 +27,9 @@ class UpdateCheck {
     UpdateCheck& operator=(const UpdateCheck&) = delete;
 
     // One check against the address in string resource urlStringId. force: asked for by
-    // the user, so neither the switch nor the 28 days hold it back.
-    void Check(UINT urlStringId, bool force);
+    // the user, so neither the switch nor the 28 days hold it back. The message for the
+    // user when the system refused what the check needs; nothing otherwise, answer or not.
+    std::optional<AppMessage> Check(UINT urlStringId, bool force);
     bool Connected() const { return connected_(); }
 
     UpdateResult Result() const { return result_; }

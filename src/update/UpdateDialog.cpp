@@ -26,7 +26,8 @@ BOOL UpdateDialog::OnInitDialog() {
             End(IDCANCEL);
             return TRUE;
         }
-        check_.Check(IDS_VERSION_FILE_URL, true);
+        if (const std::optional<AppMessage> failure = check_.Check(IDS_VERSION_FILE_URL, true))
+            AppMessageBox(*failure);
     }
     StyleButton(ok_, IDOK, IDI_OK);
     ShowAnswer();

@@ -9,7 +9,8 @@
 //
 //   qw_options_bench [repetitions]   (default 5)
 
-#include "app/ParametersKey.h"
+#include "platform/Registry.h"
+#include "res/ProductInfo.h"
 #include "controls/ColourTable.h"
 #include "platform/Gdi.h"
 #include "platform/Handle.h"
@@ -187,9 +188,9 @@ class Program {
         CopyFileA((ProgramDirectory() + "Quellwarden.exe").c_str(), exe.c_str(), FALSE);
         // The look's defaults, and no update check on the way.
         RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
-        CreateBranch(HKEY_CURRENT_USER, ParametersKey);
-        WriteDword(HKEY_CURRENT_USER, ParametersKey, "CurrentVersion", REG_DWORD, 30);
-        WriteDword(HKEY_CURRENT_USER, ParametersKey, "NoUpdateCheck", REG_DWORD, 1);
+        const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, ParametersKey);
+        key.WriteDword("CurrentVersion", 30);
+        key.WriteDword("NoUpdateCheck", 1);
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION info{};

@@ -5,6 +5,7 @@
 #include "DrivenDialog.h"
 
 #include "platform/ModuleDirectory.h"
+#include "platform/SystemError.h"
 #include "process/CriticalProcessDialog.h"
 #include "process/CriticalTexts.h"
 
@@ -100,6 +101,24 @@ TEST_F(ServiceHostWarningTest, ListsTheHostsServicesAndConfirmsWithoutAQuestion)
     EXPECT_EQ(selectionStart, selectionEnd) << "no selected text hides the links";
     EXPECT_EQ(result, IDOK) << "no reboot service in this host: no question";
     EXPECT_EQ(Unexpected(answerer.Texts()), Lines{});
+}
+
+// A lookup that cannot start is told in one message, and the heading says the host is unlisted.
+TEST(CriticalProcessDialog, AServiceHostWhoseLookupCannotStartIsToldOnce) {
+    TestDirectory dir;
+    MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
+    WarningDialog dialog(nullptr, "svchost.exe", static_cast<int32_t>(GetCurrentProcessId()),
+                         CriticalKind::ServiceHost, kBanner, dir.File("missing\\"));
+    std::string heading;
+    const INT_PTR result = RunDriven(dialog, [&](HWND d) {
+        heading = ItemText(d, CriticalProcessDialog::kHeading);
+        PostMessageA(GetDlgItem(d, IDCANCEL), BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(heading, criticaltext::kUnlistedHostHeading);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(answerer.Texts(),
+              Lines{"Unable to Create Windows Utility for SvcHost Services Listing File: " +
+                    SystemErrorText(ERROR_PATH_NOT_FOUND)});
 }
 
 TEST(CriticalProcessDialog, CsrssInLowerCaseAsksTheRebootQuestionWithItsOwnName) {

@@ -1,10 +1,11 @@
-// The log file's bytes on disk and the viewer operations, on real files
-// beside the test program.
+// The log file's bytes on disk and what the viewer shows of them, on real
+// files beside the test program.
 
 #include "TestSupport.h"
 
 #include "log/EventLog.h"
 #include "log/LogLines.h"
+#include "log/LogViewerDialog.h"
 #include "platform/ModuleDirectory.h"
 #include "res/ProductInfo.h"
 
@@ -119,50 +120,19 @@ TEST_F(EventLogTest, LockedOrUnwritableFileDropsEntriesAndTellsOnce) {
     EXPECT_TRUE(boxes.Texts().empty()) << "nothing lost, nothing told";
 }
 
-TEST_F(EventLogTest, ViewerTextsAndClearing) {
-    HWND edit =
-        CreateWindowA("EDIT", "", ES_MULTILINE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(edit, nullptr);
-    char text[4096];
-
+// The clearing, asked for in the viewer, is in the viewer's own tests.
+TEST_F(EventLogTest, ViewerTexts) {
     log.Open(fileName, true, "T");
     DeleteFileA(path.c_str());
-    log.LoadInto(edit);
-    GetWindowTextA(edit, text, sizeof text);
-    EXPECT_STREQ(text, "Log file Not Found !!!!");
+    EXPECT_EQ(LogViewerContent(log), "Log file Not Found !!!!");
 
     log.Write("one", false);
     {
         UniqueFile lock(
             CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-        log.LoadInto(edit);
-        GetWindowTextA(edit, text, sizeof text);
-        EXPECT_STREQ(text, "Error Opening Log file !!!!");
+        EXPECT_EQ(LogViewerContent(log), "Error Opening Log file !!!!");
     }
-    log.LoadInto(edit);
-    GetWindowTextA(edit, text, sizeof text);
-    EXPECT_EQ(std::string(text), ReadLog());
-
-    {
-        MessageBoxAnswerer cancel(ModuleBaseName(), IDCANCEL);
-        log.ConfirmAndClear(edit);
-        ASSERT_EQ(cancel.Texts(),
-                  std::vector<std::string>{"Please Comfirm that You want to Delete the Log File "});
-    }
-    GetWindowTextA(edit, text, sizeof text);
-    EXPECT_EQ(std::string(text), ReadLog());
-    EXPECT_FALSE(ReadLog().empty());
-
-    {
-        MessageBoxAnswerer ok(ModuleBaseName(), IDOK);
-        log.ConfirmAndClear(edit);
-    }
-    GetWindowTextA(edit, text, sizeof text);
-    EXPECT_STREQ(text, "");
-    EXPECT_EQ(GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES, true)
-        << "emptied, not deleted";
-    EXPECT_TRUE(ReadLog().empty());
-    DestroyWindow(edit);
+    EXPECT_EQ(LogViewerContent(log), ReadLog());
 }
 
 TEST_F(EventLogTest, ViewerShowsTheEndOfA64MiBLogAndSaysSo) {
@@ -184,15 +154,7 @@ TEST_F(EventLogTest, ViewerShowsTheEndOfA64MiBLogAndSaysSo) {
     }
     log.Write("newest.exe: Kill Process using WM_CLOSE Message", true);
 
-    HWND edit =
-        CreateWindowA("EDIT", "", ES_MULTILINE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(edit, nullptr);
-    log.LoadInto(edit);
-    const int length = GetWindowTextLengthA(edit);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    GetWindowTextA(edit, text.data(), length + 1);
-    text.resize(static_cast<size_t>(length));
-    DestroyWindow(edit);
+    const std::string text = LogViewerContent(log);
 
     EXPECT_LE(text.size(), kLogViewLimit + 200);
     EXPECT_EQ(text.rfind("The log file is 6", 0), 0u) << text.substr(0, 100);

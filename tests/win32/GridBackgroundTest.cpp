@@ -65,7 +65,7 @@ TEST(GridBackground, TheFileIsABitmapOfTheTexture) {
     ResourcePicture picture;
     ASSERT_TRUE(picture.Load(401, "IDR_IMG", kPictureFit));
     const std::string path = dir.File(kGridBackgroundFile);
-    ASSERT_TRUE(SavePictureAsBitmap(picture, path));
+    ASSERT_TRUE(SavePictureAsBitmap(picture, path).done);
 
     const std::string bytes = ReadFileBytes(path);
     const BitmapHeaders headers = HeadersOf(bytes);
@@ -87,11 +87,14 @@ TEST(GridBackground, AFailedWriteIsToldWithTheSystemsReason) {
     ResourcePicture picture;
     ASSERT_TRUE(picture.Load(400, "IDR_IMG", kPictureFit));
     const std::string path = dir.File("no such directory\\GridBkg.bmp");
-    EXPECT_FALSE(SavePictureAsBitmap(picture, path));
+    const PictureFileResult result = SavePictureAsBitmap(picture, path);
+    EXPECT_FALSE(result.done);
     EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(ok.Texts(), std::vector<std::string>{}) << "the window that asked shows it";
 
-    const auto texts = ok.Texts();
-    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_TRUE(result.message);
+    EXPECT_EQ(result.message->style, UINT{MB_OK | MB_ICONERROR});
+    const std::vector<std::string> texts{result.message->text};
     const std::string prefix = "Error writing Bitmap File: ";
     EXPECT_EQ(texts[0].substr(0, prefix.size()), prefix);
     EXPECT_GT(texts[0].size(), prefix.size() + 3); // a reason in between
@@ -111,7 +114,9 @@ TEST(GridBackground, TheListViewTakesTheFileBesideTheProgram) {
 
     // Texture 1, then an index outside the table, which gives texture 0.
     for (const auto& [index, side] : {std::pair{1, SIZE{85, 86}}, std::pair{99, SIZE{80, 80}}}) {
-        ASSERT_TRUE(RebuildGridBackground(list, index)) << index;
+        const PictureFileResult rebuilt = RebuildGridBackground(list, index);
+        ASSERT_TRUE(rebuilt.done) << index;
+        EXPECT_FALSE(rebuilt.message) << index;
         const std::string path = ProgramFile(kGridBackgroundFile);
         const BitmapHeaders headers = HeadersOf(ReadFileBytes(path));
         EXPECT_EQ(headers.file.bfType, 0x4D42) << index;

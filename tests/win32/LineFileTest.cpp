@@ -1,5 +1,5 @@
-// The line reader on real files: what the user is told when a file cannot be
-// opened, and what is left of each line.
+// The line reader on real files: the cause the user is told when a file cannot
+// be opened, and what is left of each line.
 
 #include "TestSupport.h"
 
@@ -7,6 +7,8 @@
 #include "process/LineFile.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -16,7 +18,7 @@ class LineFileTest : public ::testing::Test {
   protected:
     Lines ReadAll(const std::string& bytes) {
         WriteFileBytes(dir.File("lines.txt"), bytes);
-        EXPECT_TRUE(file.Open(dir.File("lines.txt"), true));
+        EXPECT_EQ(file.Open(dir.File("lines.txt")), std::nullopt);
         Lines lines;
         while (file.ReadLine())
             lines.push_back(file.Line());
@@ -45,15 +47,16 @@ TEST_F(LineFileTest, FailedOpensNameTheirCause) {
         {present, "Sharing Violation"},
     };
     for (const auto& c : cases) {
-        MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
-        EXPECT_FALSE(file.Open(c.path, true)) << c.path;
-        EXPECT_EQ(answerer.Texts(), Lines{"Unable to Open File ... " + c.cause}) << c.path;
+        const std::optional<DWORD> error = file.Open(c.path);
+        ASSERT_TRUE(error) << c.path;
+        EXPECT_EQ(OpenFailureText(*error), "Unable to Open File ... " + c.cause) << c.path;
     }
 }
 
-TEST_F(LineFileTest, FailedOpenWithoutReportIsSilent) {
+// The caller decides what to tell: the reader itself shows nothing.
+TEST_F(LineFileTest, FailedOpenIsSilent) {
     MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
-    EXPECT_FALSE(file.Open(dir.File("missing.csv"), false));
+    EXPECT_EQ(file.Open(dir.File("missing.csv")), ERROR_FILE_NOT_FOUND);
     EXPECT_FALSE(file.ReadLine());
     EXPECT_EQ(answerer.Texts(), Lines{});
 }

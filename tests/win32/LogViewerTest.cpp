@@ -73,6 +73,8 @@ TEST_F(LogViewerTest, EscapeAsksToClearAndOnlyOkCloses) {
               std::vector<std::string>{"Please Comfirm that You want to Delete the Log File "});
     EXPECT_EQ(afterCancel, bytes) << "Cancel leaves file and text";
     EXPECT_EQ(afterOk, "");
+    EXPECT_NE(GetFileAttributesA(log.LogPath().c_str()), INVALID_FILE_ATTRIBUTES)
+        << "emptied, not deleted";
     EXPECT_TRUE(ReadFileBytes(log.LogPath()).empty());
 }
 

@@ -1,4 +1,5 @@
-// The scan list file on real files, with the messages a user would see.
+// The scan list file on real files, with the messages a user would see: the
+// file's functions hand them back for the window to show, and show none.
 
 #include "TestSupport.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -23,7 +25,7 @@ TEST_F(ScanListFileTest, MissingFileGivesTheDefaultsSilently) {
     list.count = 3;
     list.active = 1;
     MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
-    LoadScanList(path, list);
+    EXPECT_EQ(LoadScanList(path, list), std::nullopt);
     EXPECT_EQ(list, ScanList{});
     EXPECT_TRUE(boxes.Texts().empty());
 }
@@ -33,11 +35,11 @@ TEST_F(ScanListFileTest, SavedListLoadsBackWithScanningActive) {
     saved.SetNames({"calc.exe", "notepad.exe"});
     saved.frequency = 15;
     saved.autoStart = 1;
-    ASSERT_TRUE(SaveScanList(path, saved));
+    ASSERT_EQ(SaveScanList(path, saved), std::nullopt);
     EXPECT_EQ(ReadFileBytes(path).size(), 86u);
 
     ScanList loaded;
-    LoadScanList(path, loaded);
+    EXPECT_EQ(LoadScanList(path, loaded), std::nullopt);
     EXPECT_EQ(loaded.count, 2);
     EXPECT_EQ(loaded.names[1], "notepad.exe");
     EXPECT_EQ(loaded.frequency, 15);
@@ -77,15 +79,16 @@ TEST_F(ScanListFileTest, ASaveThatFailsLeavesTheOldFileAsItWasAndNothingBeside) 
     for (const auto& obstacle : obstacles) {
         SCOPED_TRACE(obstacle.what);
         WriteFileBytes(path, oldFile);
-        std::vector<std::string> messages;
+        std::optional<AppMessage> failure;
         {
             const UniqueFile held = obstacle.hold();
             MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
-            EXPECT_FALSE(SaveScanList(path, fresh));
-            messages = boxes.Texts();
+            failure = SaveScanList(path, fresh);
+            EXPECT_TRUE(boxes.Texts().empty());
         }
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].rfind(path + ": ", 0), 0u) << messages[0];
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->text.rfind(path + ": ", 0), 0u) << failure->text;
+        EXPECT_EQ(failure->style, UINT{MB_OK | MB_ICONSTOP});
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         EXPECT_EQ(ReadFileBytes(path), oldFile);
         const DWORD besideAttributes = GetFileAttributesA(beside.c_str());
@@ -95,13 +98,13 @@ TEST_F(ScanListFileTest, ASaveThatFailsLeavesTheOldFileAsItWasAndNothingBeside) 
         RemoveDirectoryA(beside.c_str());
     }
     // With the way clear the same save goes through.
-    EXPECT_TRUE(SaveScanList(path, fresh));
+    EXPECT_EQ(SaveScanList(path, fresh), std::nullopt);
     const auto freshBytes = EncodeScanList(fresh);
     EXPECT_EQ(ReadFileBytes(path), std::string(freshBytes.begin(), freshBytes.end()));
     EXPECT_EQ(GetFileAttributesA(beside.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// Loads the file at path as the main window does, answering the boxes shown.
+// Loads the file at path as the main window does, with the messages it would show.
 struct LoadOutcome {
     ScanList list;
     std::vector<std::string> messages;
@@ -109,8 +112,9 @@ struct LoadOutcome {
 LoadOutcome LoadAnswering(const std::string& path) {
     LoadOutcome outcome;
     MessageBoxAnswerer boxes(ModuleBaseName(), IDOK);
-    LoadScanList(path, outcome.list);
-    outcome.messages = boxes.Texts();
+    if (const std::optional<AppMessage> message = LoadScanList(path, outcome.list))
+        outcome.messages.push_back(message->text);
+    EXPECT_TRUE(boxes.Texts().empty()) << "shown by the window, not by the file";
     return outcome;
 }
 
@@ -157,7 +161,7 @@ TEST_F(ScanListFileTest, LargeFilesLoadWholeUpToTheLimitAndAreRefusedPastIt) {
     // Well-formed, 17 MiB: one very long name.
     ScanList big;
     big.SetNames({std::string(17 << 20, 'x'), "calc.exe"});
-    ASSERT_TRUE(SaveScanList(path, big));
+    ASSERT_EQ(SaveScanList(path, big), std::nullopt);
     LoadOutcome outcome = LoadAnswering(path);
     EXPECT_TRUE(outcome.messages.empty()) << outcome.messages[0];
     EXPECT_EQ(outcome.list, big);

@@ -1,6 +1,7 @@
 // The task-list utility run as a real process against the service control
 // manager, and the lookup that extracts it from this program's resources,
-// starts it through the command interpreter and reads its output.
+// starts it through the command interpreter and reads its output. The lookup
+// shows nothing itself: it hands its warning's dialog one message per failure.
 
 #include "TestSupport.h"
 
@@ -10,6 +11,8 @@
 #include "process/ServiceLookup.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -175,11 +178,13 @@ TEST_F(RunningServicesTest, ListsTheServicesOfAHostInADirectoryWithBlanks) {
     EXPECT_EQ(lookup.CsvPath(), directory + "svc_" + std::to_string(hostId) + ".csv");
     EXPECT_EQ(lookup.ServiceCount(), -1);
 
-    ASSERT_TRUE(lookup.Start());
+    ASSERT_EQ(lookup.Start(), std::nullopt);
     EXPECT_EQ(ReadFileBytes(directory + "TaskList.exe"),
               ReadFileBytes(BinDirectory() + "TaskList.exe"));
     WaitForListing(lookup);
-    ASSERT_EQ(lookup.Tick(), ServiceLookup::Progress::Done);
+    const ServiceLookup::Step step = lookup.Tick();
+    ASSERT_EQ(step.progress, ServiceLookup::Progress::Done);
+    EXPECT_EQ(step.message, std::nullopt);
 
     const Lines& names = services[hostId];
     EXPECT_EQ(lookup.ServiceNames(), names);
@@ -200,9 +205,9 @@ TEST_F(ServiceLookupTest, AnAnswerWithoutTheHostsLineEndsThePollingWithoutServic
         const std::string directory = dir.File(std::to_string(id) + "\\");
         ASSERT_TRUE(CreateDirectoryA(directory.c_str(), nullptr));
         ServiceLookup lookup(static_cast<int32_t>(id), directory);
-        ASSERT_TRUE(lookup.Start());
+        ASSERT_EQ(lookup.Start(), std::nullopt);
         WaitForListing(lookup);
-        EXPECT_EQ(lookup.Tick(), ServiceLookup::Progress::Done) << id;
+        EXPECT_EQ(lookup.Tick().progress, ServiceLookup::Progress::Done) << id;
         EXPECT_EQ(lookup.ServiceCount(), -1) << id;
         EXPECT_EQ(lookup.ServiceNames(), Lines{}) << id;
     }
@@ -212,9 +217,13 @@ TEST_F(ServiceLookupTest, AnAnswerWithoutTheHostsLineEndsThePollingWithoutServic
 TEST_F(ServiceLookupTest, AMissingListingIsReportedAtEveryRead) {
     MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
     ServiceLookup lookup(static_cast<int32_t>(self), dir.Path());
-    EXPECT_EQ(lookup.Tick(), ServiceLookup::Progress::Waiting);
-    EXPECT_EQ(answerer.Texts(), (Lines{"Unable to Open File ... File Not Found", kNoServices}));
-    EXPECT_EQ(lookup.Attempts(), 1);
+    for (int read = 1; read <= 2; ++read) {
+        const ServiceLookup::Step step = lookup.Tick();
+        EXPECT_EQ(step.progress, ServiceLookup::Progress::Waiting);
+        EXPECT_EQ(step.message, "Unable to Open File ... File Not Found") << "one message a read";
+        EXPECT_EQ(lookup.Attempts(), read);
+    }
+    EXPECT_EQ(answerer.Texts(), Lines{});
 }
 
 TEST_F(ServiceLookupTest, FiveEmptyReadsThenGivesUp) {
@@ -222,12 +231,15 @@ TEST_F(ServiceLookupTest, FiveEmptyReadsThenGivesUp) {
     ServiceLookup lookup(static_cast<int32_t>(self), dir.Path());
     WriteFileBytes(lookup.CsvPath(), "");
     for (int read = 1; read <= 5; ++read) {
-        EXPECT_EQ(lookup.Tick(), ServiceLookup::Progress::Waiting);
+        const ServiceLookup::Step step = lookup.Tick();
+        EXPECT_EQ(step.progress, ServiceLookup::Progress::Waiting);
+        EXPECT_EQ(step.message, std::nullopt) << "an empty file is no failure to report";
         EXPECT_EQ(lookup.Attempts(), read);
     }
-    EXPECT_EQ(answerer.Texts(), Lines{}) << "an empty file is no failure to report";
-    EXPECT_EQ(lookup.Tick(), ServiceLookup::Progress::GaveUp);
-    EXPECT_EQ(answerer.Texts(), Lines{kNoServices});
+    const ServiceLookup::Step last = lookup.Tick();
+    EXPECT_EQ(last.progress, ServiceLookup::Progress::GaveUp);
+    EXPECT_EQ(last.message, kNoServices);
+    EXPECT_EQ(answerer.Texts(), Lines{});
     EXPECT_EQ(lookup.Attempts(), 5);
     EXPECT_EQ(lookup.ServiceCount(), -1);
     EXPECT_NE(GetFileAttributesA(lookup.CsvPath().c_str()), INVALID_FILE_ATTRIBUTES)
@@ -236,19 +248,16 @@ TEST_F(ServiceLookupTest, FiveEmptyReadsThenGivesUp) {
 
 TEST_F(ServiceLookupTest, ExtractionFailuresAreReported) {
     MessageBoxAnswerer answerer(ModuleBaseName(), IDOK);
-    EXPECT_FALSE(ExtractResourceFile(dir.File("x.exe"), 999, "TASKLIST", "Test Utility"));
+    EXPECT_EQ(ExtractResourceFile(dir.File("x.exe"), 999, "TASKLIST", "Test Utility"),
+              "Unable to Get Test Utility File in Resource !!! End of Job ...");
     EXPECT_EQ(GetFileAttributesA(dir.File("x.exe").c_str()), INVALID_FILE_ATTRIBUTES);
 
     const std::string missingDirectory = dir.File("missing\\");
     ServiceLookup lookup(static_cast<int32_t>(self), missingDirectory);
-    EXPECT_FALSE(lookup.Start());
-
-    const std::string cannotCreate = SystemErrorText(ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(answerer.Texts(),
-              (Lines{"Unable to Get Test Utility File in Resource !!! End of Job ...",
-                     "Unable to Create Windows Utility for SvcHost Services Listing File: " +
-                         cannotCreate,
-                     kNoServices}));
+    EXPECT_EQ(lookup.Start(),
+              "Unable to Create Windows Utility for SvcHost Services Listing File: " +
+                  SystemErrorText(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(answerer.Texts(), Lines{});
 }
 
 } // namespace

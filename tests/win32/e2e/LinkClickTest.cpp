@@ -6,7 +6,8 @@
 #include "ProgramDriver.h"
 #include "VersionServer.h"
 
-#include "app/ParametersKey.h"
+#include "platform/Registry.h"
+#include "res/ProductInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -76,23 +77,19 @@ TEST(LinkClick, AfterTheMailLinkTheWebLinkAndOkTakeTheirOwnClicks) {
 // The stored switch, put back as it was when the test ends.
 class SwitchKeeper {
   public:
-    SwitchKeeper()
-        : kept_(ReadDword(HKEY_CURRENT_USER, ParametersKey, "NoUpdateCheck", value_) ==
-                ERROR_SUCCESS) {}
+    SwitchKeeper() : kept_(Stored()) {}
     ~SwitchKeeper() {
         if (kept_)
-            WriteDword(HKEY_CURRENT_USER, ParametersKey, "NoUpdateCheck", REG_DWORD, value_);
+            RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Write)
+                .WriteDword("NoUpdateCheck", *kept_);
     }
-    static std::optional<DWORD> Stored() {
-        DWORD value = 0;
-        if (ReadDword(HKEY_CURRENT_USER, ParametersKey, "NoUpdateCheck", value) != ERROR_SUCCESS)
-            return std::nullopt;
-        return value;
+    static std::optional<uint32_t> Stored() {
+        return RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Read)
+            .ReadDword("NoUpdateCheck");
     }
 
   private:
-    DWORD value_ = 0;
-    bool kept_;
+    std::optional<uint32_t> kept_;
 };
 
 TEST(LinkClick, AfterTheDownloadLinkTheCheckBoxAndOkTakeTheirOwnClicks) {

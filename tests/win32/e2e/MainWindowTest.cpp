@@ -3,7 +3,8 @@
 #include "ProgramDriver.h"
 
 #include "app/Appearance.h"
-#include "app/ParametersKey.h"
+#include "platform/Registry.h"
+#include "res/ProductInfo.h"
 #include "app/Settings.h"
 #include "app/WindowPlacement.h"
 #include "appearance/ExtSideBanner.h"
@@ -37,10 +38,8 @@ bool LogGets(const TestDirectory& dir, const std::string& line) {
 }
 
 std::optional<std::string> StoredWindowData() {
-    std::string text;
-    if (ReadString(HKEY_CURRENT_USER, ParametersKey, "WindowData", text) != ERROR_SUCCESS)
-        return std::nullopt;
-    return text;
+    return RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Read)
+        .ReadString("WindowData");
 }
 
 TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised) {
@@ -72,8 +71,8 @@ TEST(MainWindow, PlacementIsKeptOnExitOnlyAndAMaximisedWindowComesBackMaximised)
     // manager does not maximise a shown window on request, so the closing
     // side of this is left to the placement rules' own tests.)
     placement->flags = WindowPlacement::kRestoreToMaximized;
-    WriteString(HKEY_CURRENT_USER, ParametersKey, "WindowData", REG_SZ,
-                FormatWindowData(*placement));
+    RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Write)
+        .WriteString("WindowData", FormatWindowData(*placement));
     {
         Program program(dir);
         EXPECT_TRUE(WaitUntil([&] { return IsZoomed(program.Main()) != FALSE; }, 5000));
@@ -93,7 +92,8 @@ TEST(MainWindow, OutOfRangeSettingsGiveTheDefaultsAndAFarPlacementLandsOnTheWork
     RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
     CreateBranch(HKEY_CURRENT_USER, ParametersKey);
     for (int i = 0; i < 7; ++i) // the seven appearance values, each at its extreme
-        WriteDword(HKEY_CURRENT_USER, ParametersKey, kSettings[i].name, REG_DWORD, 0xFFFFFFFF);
+        RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Write)
+            .WriteDword(kSettings[i].name, 0xFFFFFFFF);
     const AppearanceSettings read = ReadAppearance();
     EXPECT_EQ(read.bannerTitleColour, 0x008B0000u);
     EXPECT_EQ(read.gridTextColour, 0u);
@@ -112,7 +112,8 @@ TEST(MainWindow, OutOfRangeSettingsGiveTheDefaultsAndAFarPlacementLandsOnTheWork
              "0,1,-1,-1,-1,-1,90000,70000,90750,70560",
          }) {
         SCOPED_TRACE(stored);
-        WriteString(HKEY_CURRENT_USER, ParametersKey, "WindowData", REG_SZ, stored);
+        RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Write)
+            .WriteString("WindowData", stored);
         Program program(dir);
         RECT shown{};
         GetWindowRect(program.Main(), &shown);
@@ -203,9 +204,9 @@ TEST(MainWindow, ScanListWithAutoStartKillsAListedProcess) {
 std::map<std::string, DWORD> StoredAppearance() {
     std::map<std::string, DWORD> stored;
     for (size_t i = 0; i <= static_cast<size_t>(Setting::GridTextFontSize); ++i) {
-        DWORD value = 0;
-        if (ReadDword(HKEY_CURRENT_USER, ParametersKey, kSettings[i].name, value) == ERROR_SUCCESS)
-            stored[kSettings[i].name] = value;
+        if (const auto value = RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Read)
+                                   .ReadDword(kSettings[i].name))
+            stored[kSettings[i].name] = *value;
     }
     return stored;
 }
@@ -387,8 +388,9 @@ TEST(MainWindow, AKillWaitsUnderTheWaitCursorAndIsNotStartedTwice) {
 
 TEST(MainWindow, EveryColumnIsAtLeastAsWideAsItsTitleInTheLargestBoldestFont) {
     TestDirectory dir;
-    WriteDword(HKEY_CURRENT_USER, ParametersKey, "GridTextFontWeight", REG_DWORD, 4);
-    WriteDword(HKEY_CURRENT_USER, ParametersKey, "GridTextFontSize", REG_DWORD, 3);
+    const RegistryKey settings(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Write);
+    settings.WriteDword("GridTextFontWeight", 4);
+    settings.WriteDword("GridTextFontSize", 3);
     Program program(dir);
     RegDeleteKeyA(HKEY_CURRENT_USER, ParametersKey);
     HWND gridWindow = program.Item(kGrid);

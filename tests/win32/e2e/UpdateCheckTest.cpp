@@ -4,7 +4,8 @@
 #include "ProgramDriver.h"
 #include "VersionServer.h"
 
-#include "app/ParametersKey.h"
+#include "platform/Registry.h"
+#include "res/ProductInfo.h"
 #include "platform/Handle.h"
 
 #include <gtest/gtest.h>
@@ -32,19 +33,17 @@ constexpr char kNewVersionText[] =
 // Settings of this version with the automatic check on or off, never checked before.
 void StoreSwitch(DWORD noUpdateCheck) {
     CreateBranch(HKEY_CURRENT_USER, ParametersKey);
-    WriteDword(HKEY_CURRENT_USER, ParametersKey, "NoUpdateCheck", REG_DWORD, noUpdateCheck);
-    WriteDword(HKEY_CURRENT_USER, ParametersKey, "CurrentVersion", REG_DWORD, 30);
+    const RegistryKey settings(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Write);
+    settings.WriteDword("NoUpdateCheck", noUpdateCheck);
+    settings.WriteDword("CurrentVersion", 30);
     HKEY opened = nullptr;
     RegOpenKeyExA(HKEY_CURRENT_USER, ParametersKey, 0, KEY_SET_VALUE, &opened);
     const UniqueRegistryKey key(opened);
     RegDeleteValueA(key.Get(), "LastCheckTime");
 }
 
-std::optional<DWORD> Stored(const char* name) {
-    DWORD value = 0;
-    if (ReadDword(HKEY_CURRENT_USER, ParametersKey, name, value) != ERROR_SUCCESS)
-        return std::nullopt;
-    return value;
+std::optional<uint32_t> Stored(const char* name) {
+    return RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Read).ReadDword(name);
 }
 
 // Text of a control of another process (an edit's too).
@@ -227,7 +226,8 @@ TEST(UpdateCheck, TheFirstStartEverKeepsTheTickedBoxForTheSecondStart) {
     const std::string firstRequests = server.Requests();
     ASSERT_NE(firstRequests, "");
     // Due again, so only the ticked box holds the second start's check back.
-    WriteDword(HKEY_CURRENT_USER, ParametersKey, "LastCheckTime", REG_DWORD, 0);
+    RegistryKey(HKEY_CURRENT_USER, ParametersKey, RegistryAccess::Write)
+        .WriteDword("LastCheckTime", 0);
 
     Program second(dir);
     ASSERT_NE(WaitForMainWindow(second.Id()), nullptr) << "past the splash and its first tick";

@@ -3,7 +3,6 @@
 
 #include "ProgramDriver.h"
 
-#include "app/ParametersKey.h"
 #include "appearance/ExtSideBanner.h"
 #include "platform/Gdi.h"
 #include "res/ProductInfo.h"
