@@ -316,9 +316,8 @@ TEST(MainWindow, KeysReachTheGridAfterAKillAndDeleteKillsWhatTheKeyboardSelected
         const auto item = [&](int id) { return GetDlgItem(main, id); };
         HWND gridWindow = item(kGrid);
         RemoteListView grid(gridWindow);
-        const int row = WaitForRow(grid, firstName);
-        ASSERT_GE(row, 0);
-        ClickAt(CentreOf(grid.RowRect(row)));
+        ASSERT_GE(WaitForRow(grid, firstName), 0);
+        ASSERT_TRUE(ClickRow(grid, firstName));
         // The click waits behind the first paint, which fetches the shown rows'
         // icons: slow when the tests beside this one load the machine.
         ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 30000));
