@@ -321,7 +321,14 @@ TEST(MainWindow, KeysReachTheGridAfterAKillAndDeleteKillsWhatTheKeyboardSelected
         // The click waits behind the first paint, which fetches the shown rows'
         // icons: slow when the tests beside this one load the machine.
         ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(item(kKill)) != FALSE; }, 30000));
-        ClickAt(CentreOf(WindowRect(item(kKill))));
+        // A window of the tests running beside may lie over the button for a moment: the
+        // click is made again until the kill has started (input during a kill is dropped).
+        bool started = false;
+        for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+            ClickAt(CentreOf(WindowRect(item(kKill))));
+            started = LogGets(dir, firstName + ": Start Killing Process");
+        }
+        ASSERT_TRUE(started) << "Kill Process took the click";
         ASSERT_TRUE(first.WaitForExit(kKillEndsWithin));
         ASSERT_TRUE(WaitUntil([&] { return grid.FindRow(1, firstName) < 0; }, 15000));
         EXPECT_EQ(FocusOf(main), gridWindow) << "the disabled Kill button gave the focus up";
