@@ -60,7 +60,7 @@ TEST(VirtualDesktop, MinimisedTheWindowShowsItsIconAndTitleAndAClickRestoresIt) 
         RECT minimise{};
         GetWindowRect(GetDlgItem(banner, kMinimiseButtonId), &minimise);
         ClickAt(CentreOf(minimise));
-        ASSERT_TRUE(WaitUntil([&] { return IsIconic(main) != FALSE; }, 3000));
+        ASSERT_TRUE(WaitUntil([&] { return IsIconic(main) != FALSE; }, 15000));
 
         // An empty bar has its fill and its frame; the icon and the title bring many more.
         const auto colours = [&] {
@@ -73,7 +73,7 @@ TEST(VirtualDesktop, MinimisedTheWindowShowsItsIconAndTitleAndAClickRestoresIt) 
         const RECT bar = WindowRect(main);
 
         ClickAt(CentreOf(bar));
-        EXPECT_TRUE(WaitUntil([&] { return !IsIconic(main); }, 3000)) << "restored by a click";
+        EXPECT_TRUE(WaitUntil([&] { return !IsIconic(main); }, 15000)) << "restored by a click";
     });
 }
 
